@@ -1,0 +1,89 @@
+#include "engine/gfx/ImageCodec.h"
+
+#include "engine/core/Log.h"
+#include "engine/gfx/SdlSurface.h"
+
+#include <SDL_image.h>
+
+namespace engine::gfx::image {
+namespace {
+
+std::shared_ptr<Texture> DecodeFrom(SDL_RWops* stream, const std::string& name) {
+  if (stream == nullptr) {
+    log::Warning("Could not read image '" + name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  sdl::SurfacePtr surface(IMG_Load_RW(stream, 1));
+  if (!surface) {
+    log::Warning("Could not decode image '" + name + "': " + IMG_GetError());
+    return nullptr;
+  }
+  auto texture = sdl::TextureFromSurface(*surface, name);
+  if (!texture) log::Warning("Could not convert image '" + name + "': " + SDL_GetError());
+  return texture;
+}
+
+// An SDL stream that appends everything written to a byte vector.
+SDL_RWops* OpenVectorWriter(std::vector<std::uint8_t>& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (stream == nullptr) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->size = [](SDL_RWops* self) -> Sint64 {
+    return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+  };
+  stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    // Writers only ask where they are; the PNG writer never seeks back.
+    const auto size = static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+    if (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) return size;
+    return SDL_SetError("Seeking is not supported");
+  };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto& target = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+    const auto* first = static_cast<const std::uint8_t*>(data);
+    target.insert(target.end(), first, first + size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> DecodeFile(const std::filesystem::path& path) {
+  return DecodeFrom(SDL_RWFromFile(path.string().c_str(), "rb"), path.string());
+}
+
+std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes, std::string name) {
+  if (bytes.empty()) {
+    log::Warning("Could not decode image '" + name + "': no data");
+    return nullptr;
+  }
+  return DecodeFrom(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+}
+
+std::vector<std::uint8_t> EncodePng(const Texture& texture) {
+  std::vector<std::uint8_t> bytes;
+  sdl::SurfacePtr surface = sdl::SurfaceFromTexture(texture);
+  SDL_RWops* stream = surface ? OpenVectorWriter(bytes) : nullptr;
+  if (stream == nullptr || IMG_SavePNG_RW(surface.get(), stream, 1) != 0) {
+    log::Warning("Could not encode texture '" + texture.Name() + "' as PNG: " + SDL_GetError());
+    return {};
+  }
+  return bytes;
+}
+
+bool EncodePngFile(const Texture& texture, const std::filesystem::path& path) {
+  sdl::SurfacePtr surface = sdl::SurfaceFromTexture(texture);
+  if (!surface || IMG_SavePNG(surface.get(), path.string().c_str()) != 0) {
+    log::Warning("Could not write PNG '" + path.string() + "': " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine::gfx::image

@@ -1,0 +1,98 @@
+#include "engine/gfx/Material.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine::gfx {
+namespace {
+
+bool AxisPixelates(int cells, int size) { return cells > 0 && cells < size; }
+
+// The source pixel index at the centre of the cell that holds pixel `index`.
+int CellCentre(int index, int cells, int size) {
+  const int cell = static_cast<int>(static_cast<long long>(index) * cells / size);
+  const int centre = static_cast<int>((2LL * cell + 1) * size / (2LL * cells));
+  return std::min(centre, size - 1);
+}
+
+std::vector<int> CentreTable(int cells, int size) {
+  std::vector<int> table(static_cast<std::size_t>(size));
+  for (int i = 0; i < size; ++i) table[i] = AxisPixelates(cells, size) ? CellCentre(i, cells, size) : i;
+  return table;
+}
+
+std::uint8_t MultiplyAlpha(std::uint8_t alpha, float mask) {
+  return static_cast<std::uint8_t>(std::clamp(static_cast<int>(alpha * mask + 0.5f), 0, 255));
+}
+
+}  // namespace
+
+void Material::SetPixelCells(int across, int down) {
+  if (across == cellsAcross_ && down == cellsDown_) return;
+  cellsAcross_ = across;
+  cellsDown_ = down;
+  parametersChanged_ = true;
+}
+
+void Material::SetAlphaMask(std::shared_ptr<Texture> mask) {
+  if (mask == mask_) return;
+  mask_ = std::move(mask);
+  parametersChanged_ = true;
+}
+
+bool Material::Pixelates(const Texture& source) const {
+  return AxisPixelates(cellsAcross_, source.Width()) || AxisPixelates(cellsDown_, source.Height());
+}
+
+bool Material::IsUpToDate(const std::shared_ptr<Texture>& source) const {
+  return !parametersChanged_ && lastSource_.lock() == source && lastSourceVersion_ == source->Version() &&
+         (!mask_ || lastMaskVersion_ == mask_->Version());
+}
+
+std::shared_ptr<Texture> Material::Apply(const std::shared_ptr<Texture>& source) {
+  if (!source || source->Empty()) return source;
+  if (!Pixelates(*source) && (!mask_ || mask_->Empty())) return source;
+  if (!IsUpToDate(source) || !output_) {
+    Recompute(*source);
+    parametersChanged_ = false;
+    lastSource_ = source;
+    lastSourceVersion_ = source->Version();
+    lastMaskVersion_ = mask_ ? mask_->Version() : 0;
+  }
+  return output_;
+}
+
+void Material::Recompute(const Texture& source) {
+  const int width = source.Width();
+  const int height = source.Height();
+  if (!output_) output_ = Texture::Create(width, height, source.Name() + " (" + name_ + ")");
+  if (output_->Width() != width || output_->Height() != height) output_->Reinitialize(width, height);
+
+  const std::vector<int> columns = CentreTable(cellsAcross_, width);
+  const std::vector<int> rows = CentreTable(cellsDown_, height);
+  const auto sourcePixels = source.RawPixels();
+  const auto outputPixels = output_->Pixels();
+  const bool masked = mask_ && !mask_->Empty();
+  // The usual mask has the picture's size: read it directly instead of sampling.
+  const bool maskMatches = masked && mask_->Width() == width && mask_->Height() == height;
+  const auto maskPixels = masked ? mask_->RawPixels() : std::span<const Color32>{};
+  const float maskScaleX = masked ? static_cast<float>(mask_->Width()) / width : 0;
+  const float maskScaleY = masked ? static_cast<float>(mask_->Height()) / height : 0;
+
+  for (int y = 0; y < height; ++y) {
+    const std::size_t sourceRow = static_cast<std::size_t>(rows[y]) * width;
+    for (int x = 0; x < width; ++x) {
+      Color32 pixel = sourcePixels[sourceRow + columns[x]];
+      if (maskMatches) {
+        pixel.a = static_cast<std::uint8_t>((pixel.a * maskPixels[static_cast<std::size_t>(y) * width + x].a + 127) / 255);
+      } else if (masked) {
+        const float maskAlpha = mask_->SampleBilinear((x + 0.5f) * maskScaleX, (y + 0.5f) * maskScaleY).a;
+        pixel.a = MultiplyAlpha(pixel.a, maskAlpha);
+      }
+      outputPixels[static_cast<std::size_t>(y) * width + x] = pixel;
+    }
+  }
+  output_->Upload();
+}
+
+}  // namespace engine::gfx

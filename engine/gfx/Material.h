@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/gfx/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine::gfx {
+
+// Picture effects done on the CPU: pixelation into a grid of flat cells and an alpha mask.
+// The processed picture is recomputed only when a parameter, the source or the mask changes
+// (a texture changes when it is uploaded).
+class Material {
+ public:
+  explicit Material(std::string name = {}) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_; }
+
+  // Cells across and down; each cell takes the colour at its centre. A count <= 0 or at least
+  // the picture's size on that axis leaves the axis sharp.
+  void SetPixelCells(int across, int down);
+  int PixelCellsAcross() const { return cellsAcross_; }
+  int PixelCellsDown() const { return cellsDown_; }
+
+  // The picture's alpha is multiplied by the mask's, the mask stretched over the picture. Null: no mask.
+  void SetAlphaMask(std::shared_ptr<Texture> mask);
+  const std::shared_ptr<Texture>& AlphaMask() const { return mask_; }
+
+  // The picture to draw for this source: the source itself when no effect applies.
+  std::shared_ptr<Texture> Apply(const std::shared_ptr<Texture>& source);
+
+ private:
+  bool Pixelates(const Texture& source) const;
+  bool IsUpToDate(const std::shared_ptr<Texture>& source) const;
+  void Recompute(const Texture& source);
+
+  std::string name_;
+  int cellsAcross_ = 0;
+  int cellsDown_ = 0;
+  std::shared_ptr<Texture> mask_;
+
+  bool parametersChanged_ = true;
+  std::weak_ptr<Texture> lastSource_;
+  std::uint64_t lastSourceVersion_ = 0;
+  std::uint64_t lastMaskVersion_ = 0;
+  std::shared_ptr<Texture> output_;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,42 @@
+#include "engine/gfx/NullRenderer.h"
+
+namespace engine::gfx {
+namespace {
+
+class NullBinding final : public TextureBinding {
+ public:
+  NullBinding(std::weak_ptr<int> owner, std::shared_ptr<RenderStats> stats)
+      : owner_(std::move(owner)), stats_(std::move(stats)) {
+    ++stats_->texturesCreated;
+  }
+  ~NullBinding() override { ++stats_->texturesReleased; }
+
+  bool IsOwnedBy(const std::shared_ptr<int>& owner) const { return owner_.lock() == owner; }
+
+ private:
+  std::weak_ptr<int> owner_;
+  std::shared_ptr<RenderStats> stats_;
+};
+
+}  // namespace
+
+NullRenderer::NullRenderer(int width, int height) : width_(width), height_(height) {}
+
+std::shared_ptr<Texture> NullRenderer::ReadPixels() {
+  return Texture::CreateFilled(width_, height_, clearColor_.ToColor32(), "Screen");
+}
+
+void NullRenderer::Draw(const Texture* texture, const Rect&, const Quad&, Color) {
+  if (texture == nullptr) return;
+  auto* binding = dynamic_cast<NullBinding*>(texture->Binding());
+  if (binding == nullptr || !binding->IsOwnedBy(owner_)) {
+    texture->SetBinding(std::make_unique<NullBinding>(owner_, stats_));
+    binding = static_cast<NullBinding*>(texture->Binding());
+  }
+  if (binding->uploadedVersion != texture->Version()) {
+    binding->uploadedVersion = texture->Version();
+    ++stats_->textureUploads;
+  }
+}
+
+}  // namespace engine::gfx

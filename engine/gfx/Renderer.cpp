@@ -1,0 +1,111 @@
+#include "engine/gfx/Renderer.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+
+namespace engine::gfx {
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x);
+  const float top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+}  // namespace
+
+Renderer::Renderer() : stats_(std::make_shared<RenderStats>()) {}
+
+Renderer::~Renderer() = default;
+
+Quad Renderer::Corners(const Rect& r) {
+  return {Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y}};
+}
+
+void Renderer::BeginFrame(Color clearColor) {
+  if (!clips_.empty()) {
+    log::Warning("Renderer: a clip rect was pushed and never popped");
+    clips_.clear();
+  }
+  ApplyClip(nullptr);
+  stats_->drawCalls = 0;
+  Clear(clearColor);
+}
+
+void Renderer::DrawQuad(const Texture* texture, const Rect& source, const Quad& corners, Color color) {
+  if (color.a <= 0.0f) return;
+  if (!clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0)) return;
+  if (texture != nullptr && (texture->Empty() || source.width <= 0 || source.height <= 0)) return;
+  ++stats_->drawCalls;
+  Draw(texture, source, corners, color);
+}
+
+void Renderer::Draw9Slice(const Sprite& sprite, const Quad& corners, Color color, float borderScale) {
+  const Texture* texture = sprite.texture.get();
+  if (sprite.border.IsZero()) {
+    DrawQuad(texture, sprite.rect, corners, color);
+    return;
+  }
+  const Vec2 origin = corners[0];
+  const Vec2 axisX = corners[1] - corners[0];
+  const Vec2 axisY = corners[3] - corners[0];
+  const float width = axisX.Length();
+  const float height = axisY.Length();
+  if (width <= 0 || height <= 0) return;
+
+  float left = sprite.border.left * borderScale, right = sprite.border.right * borderScale;
+  float bottom = sprite.border.bottom * borderScale, top = sprite.border.top * borderScale;
+  if (left + right > width) {
+    const float shrink = width / (left + right);
+    left *= shrink;
+    right *= shrink;
+  }
+  if (bottom + top > height) {
+    const float shrink = height / (bottom + top);
+    bottom *= shrink;
+    top *= shrink;
+  }
+  const Rect& r = sprite.rect;
+  const float sourceX[4] = {r.x, r.x + sprite.border.left, r.x + r.width - sprite.border.right, r.x + r.width};
+  const float sourceY[4] = {r.y, r.y + sprite.border.bottom, r.y + r.height - sprite.border.top, r.y + r.height};
+  const float fractionX[4] = {0, left / width, 1 - right / width, 1};
+  const float fractionY[4] = {0, bottom / height, 1 - top / height, 1};
+  auto at = [&](int i, int j) { return origin + axisX * fractionX[i] + axisY * fractionY[j]; };
+
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      if (fractionX[i + 1] <= fractionX[i] || fractionY[j + 1] <= fractionY[j]) continue;
+      const Rect source{sourceX[i], sourceY[j], sourceX[i + 1] - sourceX[i], sourceY[j + 1] - sourceY[j]};
+      if (texture != nullptr && (source.width <= 0 || source.height <= 0)) continue;
+      DrawQuad(texture, source, {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)}, color);
+    }
+  }
+}
+
+void Renderer::PushClip(const Rect& screenRect) {
+  clips_.push_back(clips_.empty() ? screenRect : Intersect(clips_.back(), screenRect));
+  ApplyClip(&clips_.back());
+}
+
+void Renderer::PopClip() {
+  if (clips_.empty()) {
+    log::Warning("Renderer: PopClip without a matching PushClip");
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip(clips_.empty() ? nullptr : &clips_.back());
+}
+
+void Renderer::EndFrame() {
+  if (!clips_.empty()) {
+    log::Warning("Renderer: a clip rect was pushed and never popped");
+    clips_.clear();
+    ApplyClip(nullptr);
+  }
+  Present();
+}
+
+}  // namespace engine::gfx

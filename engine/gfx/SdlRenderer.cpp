@@ -1,0 +1,229 @@
+#include "engine/gfx/SdlRenderer.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace engine::gfx {
+namespace {
+
+// SDL keeps rows from the top: texture row y (from the bottom) is SDL row height - 1 - y.
+constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+class SdlBinding final : public TextureBinding {
+ public:
+  SdlBinding(std::weak_ptr<SdlRenderer::Device> device, std::shared_ptr<RenderStats> stats, SDL_Texture* texture,
+             int width, int height)
+      : device_(std::move(device)), stats_(std::move(stats)), texture_(texture), width_(width), height_(height) {
+    ++stats_->texturesCreated;
+  }
+  ~SdlBinding() override {
+    if (!device_.expired()) SDL_DestroyTexture(texture_);
+    ++stats_->texturesReleased;
+  }
+
+  bool Fits(const std::shared_ptr<SdlRenderer::Device>& device, const Texture& texture) const {
+    return device_.lock() == device && width_ == texture.Width() && height_ == texture.Height();
+  }
+  SDL_Texture* Native() const { return texture_; }
+
+ private:
+  std::weak_ptr<SdlRenderer::Device> device_;
+  std::shared_ptr<RenderStats> stats_;
+  SDL_Texture* texture_;
+  int width_;
+  int height_;
+};
+
+std::uint8_t ToByte(float channel) { return Color::ToByte(channel); }
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// Upright and not mirrored: SDL_RenderCopyF draws it with linear filtering on every back end.
+bool IsUprightRect(const Quad& c) {
+  return Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x) &&
+         c[1].x > c[0].x && c[0].y > c[3].y;
+}
+
+SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) {
+    log::Warning(std::string("No accelerated renderer, drawing in software: ") + SDL_GetError());
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer == nullptr) {
+    log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Headless(int width, int height) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  sdl::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kTextureFormat));
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+  if (renderer == nullptr) {
+    log::Error("Could not create a " + std::to_string(width) + " x " + std::to_string(height) +
+               " off-screen renderer: " + SDL_GetError());
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, std::move(surface)));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface)
+    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)) {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  SDL_Renderer* renderer = device_->renderer;
+  device_.reset();  // textures still alive now skip SDL_DestroyTexture: SDL frees them below
+  SDL_DestroyRenderer(renderer);
+}
+
+int SdlRenderer::OutputWidth() const {
+  int width = 0;
+  SDL_GetRendererOutputSize(device_->renderer, &width, nullptr);
+  return width;
+}
+
+int SdlRenderer::OutputHeight() const {
+  int height = 0;
+  SDL_GetRendererOutputSize(device_->renderer, nullptr, &height);
+  return height;
+}
+
+void SdlRenderer::Clear(Color color) {
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(device_->renderer);
+}
+
+void SdlRenderer::ApplyClip(const Rect* clip) {
+  if (clip == nullptr) {
+    SDL_RenderSetClipRect(device_->renderer, nullptr);
+    return;
+  }
+  const int left = static_cast<int>(std::floor(clip->x));
+  const int top = static_cast<int>(std::floor(clip->y));
+  const SDL_Rect rect{left, top, static_cast<int>(std::ceil(clip->x + clip->width)) - left,
+                      static_cast<int>(std::ceil(clip->y + clip->height)) - top};
+  SDL_RenderSetClipRect(device_->renderer, &rect);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(device_->renderer); }
+
+SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
+  auto* binding = dynamic_cast<SdlBinding*>(texture.Binding());
+  if (binding == nullptr || !binding->Fits(device_, texture)) {
+    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
+                                            texture.Width(), texture.Height());
+    if (native == nullptr) {
+      log::Warning("Could not create GPU texture for '" + texture.Name() + "': " + SDL_GetError());
+      texture.SetBinding(nullptr);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    texture.SetBinding(std::make_unique<SdlBinding>(device_, stats_, native, texture.Width(), texture.Height()));
+    binding = static_cast<SdlBinding*>(texture.Binding());
+  }
+  if (binding->uploadedVersion != texture.Version()) {
+    void* destination = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(binding->Native(), nullptr, &destination, &pitch) != 0) {
+      log::Warning("Could not upload texture '" + texture.Name() + "': " + SDL_GetError());
+      return nullptr;
+    }
+    const auto pixels = texture.RawPixels();
+    const int width = texture.Width();
+    const int rowBytes = width * static_cast<int>(sizeof(Color32));
+    for (int row = 0; row < texture.Height(); ++row) {
+      const Color32* source = pixels.data() + static_cast<std::size_t>(texture.Height() - 1 - row) * width;
+      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, source, rowBytes, kTextureFormat,
+                        static_cast<std::uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch, pitch);
+    }
+    SDL_UnlockTexture(binding->Native());
+    binding->uploadedVersion = texture.Version();
+    ++stats_->textureUploads;
+  }
+  return binding->Native();
+}
+
+void SdlRenderer::Draw(const Texture* texture, const Rect& source, const Quad& corners, Color color) {
+  SDL_Renderer* renderer = device_->renderer;
+  SDL_Texture* native = nullptr;
+  if (texture != nullptr) {
+    native = Prepare(*texture);
+    if (native == nullptr) return;
+  }
+  if (!IsUprightRect(corners)) {
+    DrawGeometry(native, texture, source, corners, color);
+    return;
+  }
+  const SDL_FRect destination{corners[0].x, corners[3].y, corners[1].x - corners[0].x, corners[0].y - corners[3].y};
+  const SDL_Color c = ToSdl(color);
+  if (native == nullptr) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &destination);
+    return;
+  }
+  SDL_SetTextureColorMod(native, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(native, c.a);
+  const SDL_Rect sourceRect{static_cast<int>(std::lround(source.x)),
+                            static_cast<int>(std::lround(texture->Height() - source.y - source.height)),
+                            static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+  SDL_RenderCopyF(renderer, native, &sourceRect, &destination);
+}
+
+void SdlRenderer::DrawGeometry(SDL_Texture* native, const Texture* texture, const Rect& source, const Quad& corners,
+                               Color color) {
+  const SDL_Color c = ToSdl(color);
+  float u0 = 0, u1 = 0, vBottom = 0, vTop = 0;
+  if (texture != nullptr) {
+    SDL_SetTextureColorMod(native, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native, 255);
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    u0 = source.x / w;
+    u1 = (source.x + source.width) / w;
+    vBottom = 1.0f - source.y / h;
+    vTop = 1.0f - (source.y + source.height) / h;
+  }
+  const SDL_Vertex vertices[4] = {
+      {{corners[0].x, corners[0].y}, c, {u0, vBottom}},
+      {{corners[1].x, corners[1].y}, c, {u1, vBottom}},
+      {{corners[2].x, corners[2].y}, c, {u1, vTop}},
+      {{corners[3].x, corners[3].y}, c, {u0, vTop}},
+  };
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(device_->renderer, native, vertices, 4, kIndices, 6);
+}
+
+std::shared_ptr<Texture> SdlRenderer::ReadPixels() {
+  const int width = OutputWidth();
+  const int height = OutputHeight();
+  std::vector<Color32> rows(static_cast<std::size_t>(width) * height);
+  const int pitch = width * static_cast<int>(sizeof(Color32));
+  if (SDL_RenderReadPixels(device_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rows.data(), pitch) != 0) {
+    log::Warning(std::string("Could not read the frame: ") + SDL_GetError());
+    return nullptr;
+  }
+  auto frame = Texture::Create(width, height, "Screen");
+  auto pixels = frame->Pixels();
+  for (int row = 0; row < height; ++row) {
+    std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(row) * width, width,
+                pixels.begin() + static_cast<std::ptrdiff_t>(height - 1 - row) * width);
+  }
+  return frame;
+}
+
+}  // namespace engine::gfx

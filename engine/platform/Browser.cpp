@@ -1,0 +1,84 @@
+#include "engine/platform/Browser.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <thread>
+
+#include "engine/core/Log.h"
+
+extern char** environ;
+
+namespace engine::platform {
+namespace {
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+bool IsWebAddress(const std::string& url) {
+  size_t hostStart = 0;
+  if (StartsWithIgnoringCase(url, "https://")) {
+    hostStart = 8;
+  } else if (StartsWithIgnoringCase(url, "http://")) {
+    hostStart = 7;
+  } else {
+    return false;
+  }
+  if (url.size() == hostStart || url[hostStart] == '/') return false;
+  for (unsigned char c : url) {
+    if (c <= 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+// xdg-open gets the address as its only argument; no shell ever sees it.
+bool SpawnSystemOpener(const std::string& url) {
+  std::string program = "xdg-open";
+  std::string argument = url;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  // Reaped on the side so the opener never lingers as a zombie and the frame never waits for it.
+  std::thread([child] {
+    int status = 0;
+    waitpid(child, &status, 0);
+  }).detach();
+  return true;
+}
+
+// A refused address may carry line breaks; the log keeps one line per message.
+std::string Printable(const std::string& text) {
+  std::string out = text;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return out;
+}
+
+UrlOpener& CurrentOpener() {
+  static UrlOpener opener;
+  return opener;
+}
+
+}  // namespace
+
+bool OpenUrl(const std::string& url) {
+  if (url.empty() || url[0] == '-' || !IsWebAddress(url)) {
+    log::Warning("Refusing to open address: " + Printable(url));
+    return false;
+  }
+  const UrlOpener& opener = CurrentOpener();
+  bool opened = opener ? opener(url) : SpawnSystemOpener(url);
+  if (!opened) log::Warning("Cannot open address: " + url);
+  return opened;
+}
+
+void SetUrlOpener(UrlOpener opener) { CurrentOpener() = std::move(opener); }
+
+}  // namespace engine::platform

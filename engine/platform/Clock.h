@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine::platform {
+
+struct LocalTime {
+  int year = 0;
+  int month = 0;   // 1 to 12
+  int day = 0;     // 1 to 31
+  int hour = 0;    // 0 to 23
+  int minute = 0;  // 0 to 59
+  int second = 0;  // 0 to 60 (a leap second)
+};
+
+LocalTime CurrentLocalTime();
+
+// Seconds since an arbitrary fixed point; never goes back, unaffected by changes of the wall clock.
+double MonotonicSeconds();
+
+// Wall-clock time as whole microseconds since 1970-01-01 UTC, for time stamps and seeds.
+int64_t UnixMicroseconds();
+
+}  // namespace engine::platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Plain file access for the persistent folder and the built-in tree. Paths are UTF-8.
+namespace engine::files {
+
+bool Exists(const std::string& path);
+std::optional<std::string> ReadText(const std::string& path);
+// Writes a temporary file beside the target, flushes it to disk and renames it over the target,
+// so a crash mid-write leaves either the old content or the new one.
+bool WriteAtomic(const std::string& path, std::string_view content);
+bool Write(const std::string& path, std::string_view content);
+bool Delete(const std::string& path);
+bool CreateFolders(const std::string& path);
+
+// Writes on a worker thread; `done` runs on the main thread from PollAsyncWrites() (called once a frame).
+void WriteAsync(const std::string& path, std::string content, std::function<void(bool ok)> done = {});
+void PollAsyncWrites();
+// Blocks until every pending asynchronous write has finished (used at quit and in tests).
+void FlushAsyncWrites();
+
+}  // namespace engine::files

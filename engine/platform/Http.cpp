@@ -1,0 +1,140 @@
+#include "engine/platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <map>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 10;
+constexpr long kTotalTimeoutSeconds = 30;
+constexpr long kMaxRedirects = 8;
+
+struct Transfer {
+  std::shared_ptr<HttpRequest> request;
+  char errorText[CURL_ERROR_SIZE] = {};
+};
+
+struct Multi {
+  CURLM* handle = nullptr;
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+};
+
+Multi& TheMulti() {
+  static Multi multi;
+  return multi;
+}
+
+CURLM* MultiHandle() {
+  Multi& multi = TheMulti();
+  if (!multi.handle) {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    if (initialised) multi.handle = curl_multi_init();
+  }
+  return multi.handle;
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+class HttpClient::Detail {
+ public:
+  static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly);
+  static void Finish(CURL* easy, CURLcode result);
+  static void Fail(HttpRequest& request, std::string error);
+};
+
+void HttpClient::Detail::Fail(HttpRequest& request, std::string error) {
+  request.error_ = std::move(error);
+  request.done_ = true;
+  log::Warning("HTTP error: " + request.url_);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, bool headOnly) {
+  auto request = std::make_shared<HttpRequest>(url);
+  CURLM* multi = MultiHandle();
+  CURL* easy = multi ? curl_easy_init() : nullptr;
+  if (!easy) {
+    Fail(*request, "HTTP client unavailable");
+    return request;
+  }
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = request;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body_);
+  if (headOnly) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+    curl_easy_cleanup(easy);
+    Fail(*request, "HTTP client unavailable");
+    return request;
+  }
+  TheMulti().transfers.emplace(easy, std::move(transfer));
+  return request;
+}
+
+void HttpClient::Detail::Finish(CURL* easy, CURLcode result) {
+  Multi& multi = TheMulti();
+  auto found = multi.transfers.find(easy);
+  if (found == multi.transfers.end()) return;
+  std::unique_ptr<Transfer> transfer = std::move(found->second);
+  multi.transfers.erase(found);
+  HttpRequest& request = *transfer->request;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &request.status_);
+  curl_multi_remove_handle(multi.handle, easy);
+  curl_easy_cleanup(easy);
+  if (result != CURLE_OK) {
+    Fail(request, transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(result));
+  } else if (request.status_ >= 400 || request.status_ <= 0) {
+    Fail(request, "HTTP status " + std::to_string(request.status_));
+  } else {
+    request.done_ = true;
+  }
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) { return Detail::Start(url, false); }
+
+std::shared_ptr<HttpRequest> HttpClient::Head(const std::string& url) { return Detail::Start(url, true); }
+
+void HttpClient::Poll() {
+  Multi& multi = TheMulti();
+  if (!multi.handle || multi.transfers.empty()) return;
+  int running = 0;
+  curl_multi_perform(multi.handle, &running);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi.handle, &queued)) {
+    if (message->msg == CURLMSG_DONE) Detail::Finish(message->easy_handle, message->data.result);
+  }
+}
+
+void HttpClient::Shutdown() {
+  Multi& multi = TheMulti();
+  for (auto& [easy, transfer] : multi.transfers) {
+    curl_multi_remove_handle(multi.handle, easy);
+    curl_easy_cleanup(easy);
+    Detail::Fail(*transfer->request, "HTTP transfer abandoned");
+  }
+  multi.transfers.clear();
+  if (multi.handle) curl_multi_cleanup(multi.handle);
+  multi.handle = nullptr;
+}
+
+}  // namespace engine

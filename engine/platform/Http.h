@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// One HTTP transfer. Filled in by HttpClient::Poll() on the main thread.
+class HttpRequest {
+ public:
+  explicit HttpRequest(std::string url) : url_(std::move(url)) {}
+
+  const std::string& Url() const { return url_; }
+  bool IsDone() const { return done_; }
+  // Finished without a transport error and with a status below 400.
+  bool Succeeded() const { return done_ && error_.empty() && status_ > 0 && status_ < 400; }
+  long Status() const { return status_; }
+  const std::string& Body() const { return body_; }
+  // Empty on success; otherwise the transport error or the failing status.
+  const std::string& Error() const { return error_; }
+
+ private:
+  friend class HttpClient;
+
+  std::string url_;
+  bool done_ = false;
+  long status_ = 0;
+  std::string body_;
+  std::string error_;
+};
+
+// HTTP and HTTPS only, TLS verified, redirects followed; connecting may take 10 s, a whole transfer 30 s.
+// Transfers advance in Poll(), which the main loop calls once a frame and which never blocks.
+class HttpClient {
+ public:
+  static std::shared_ptr<HttpRequest> Get(const std::string& url);
+  static std::shared_ptr<HttpRequest> Head(const std::string& url);
+  static void Poll();
+  // Abandons every running transfer (each ends as failed) and releases libcurl's handles.
+  static void Shutdown();
+
+ private:
+  class Detail;
+};
+
+}  // namespace engine

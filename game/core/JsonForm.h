@@ -1,0 +1,159 @@
+#pragma once
+
+#include <charconv>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/Unicode.h"
+#include "engine/gfx/Color.h"
+
+// Stored form of the game's records. Each record specialises JsonForm right after its declaration,
+// listing its stored members in declaration order:
+//
+//   template <> struct JsonForm<FailedLevel> {
+//     static constexpr auto members = std::make_tuple(Member("orderNumber", &FailedLevel::orderNumber), ...);
+//   };
+//
+// Reading starts from a default-constructed record (or from JsonForm<R>::Blank() when the form
+// declares one), so a missing member keeps that value. A record that offers AfterLoad() has it called
+// once its members are read, nested records first.
+namespace game {
+
+using Json = engine::Json;
+
+template <class Record>
+struct JsonForm {};
+
+template <class Record, class Field>
+struct JsonMember {
+  const char* name;
+  Field Record::*field;
+};
+
+template <class Record, class Field>
+constexpr JsonMember<Record, Field> Member(const char* name, Field Record::*field) {
+  return {name, field};
+}
+
+template <class Record>
+concept StoredRecord = requires { JsonForm<Record>::members; };
+
+class JsonCodec {
+ public:
+  template <class T>
+  static Json Write(const T& value) {
+    if constexpr (StoredRecord<T>) {
+      Json object = Json::object();
+      std::apply([&](const auto&... member) { ((object[member.name] = Write(value.*(member.field))), ...); },
+                 JsonForm<T>::members);
+      return object;
+    } else if constexpr (IsVector<T>::value) {
+      Json array = Json::array();
+      for (const auto& element : value) array.push_back(Write(element));
+      return array;
+    } else if constexpr (std::is_same_v<T, float>) {
+      return ShortestDouble(value);
+    } else if constexpr (std::is_same_v<T, char32_t>) {
+      return engine::unicode::Encode(value);
+    } else if constexpr (std::is_same_v<T, engine::gfx::Color>) {
+      return Json{{"r", ShortestDouble(value.r)}, {"g", ShortestDouble(value.g)},
+                  {"b", ShortestDouble(value.b)}, {"a", ShortestDouble(value.a)}};
+    } else {
+      return Json(value);
+    }
+  }
+
+  // Throws nlohmann::json::exception when the text has the wrong shape.
+  template <class T>
+  static void Read(const Json& json, T& out) {
+    if constexpr (StoredRecord<T>) {
+      RequireObject(json);
+      out = Blank<T>();
+      std::apply([&](const auto&... member) { (ReadMember(json, member.name, out.*(member.field)), ...); },
+                 JsonForm<T>::members);
+      if constexpr (requires { out.AfterLoad(); }) out.AfterLoad();
+    } else if constexpr (IsVector<T>::value) {
+      if (!json.is_array()) {
+        throw Json::type_error::create(302, std::string("type must be array, but is ") + json.type_name(), &json);
+      }
+      T elements;
+      elements.reserve(json.size());
+      for (const auto& item : json) Read(item, elements.emplace_back());
+      out = std::move(elements);
+    } else if constexpr (std::is_same_v<T, char32_t>) {
+      const std::u32string letters = engine::unicode::Decode(json.get<std::string>());
+      if (letters.size() != 1) {
+        throw Json::type_error::create(302, "a letter must be a text of one character", &json);
+      }
+      out = letters.front();
+    } else if constexpr (std::is_same_v<T, engine::gfx::Color>) {
+      RequireObject(json);
+      out = engine::gfx::Color{};
+      ReadMember(json, "r", out.r);
+      ReadMember(json, "g", out.g);
+      ReadMember(json, "b", out.b);
+      ReadMember(json, "a", out.a);
+    } else {
+      json.get_to(out);
+    }
+  }
+
+  template <class T>
+  static T Read(const Json& json) {
+    T value{};
+    Read(json, value);
+    return value;
+  }
+
+ private:
+  template <class T>
+  struct IsVector : std::false_type {};
+  template <class T>
+  struct IsVector<std::vector<T>> : std::true_type {};
+
+  template <class T>
+  static T Blank() {
+    if constexpr (requires { JsonForm<T>::Blank(); }) {
+      return JsonForm<T>::Blank();
+    } else {
+      return T{};
+    }
+  }
+
+  template <class T>
+  static void ReadMember(const Json& object, const char* name, T& field) {
+    const auto found = object.find(name);
+    if (found != object.end() && !found->is_null()) Read(*found, field);
+  }
+
+  static void RequireObject(const Json& json) {
+    if (!json.is_object()) {
+      throw Json::type_error::create(302, std::string("type must be object, but is ") + json.type_name(), &json);
+    }
+  }
+
+  // 0.15f is written as 0.15, not as the 0.15000000596046448 of its exact double value.
+  static double ShortestDouble(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double shortest = value;
+    std::from_chars(text, written.ptr, shortest);
+    return shortest;
+  }
+};
+
+// Hooks for nlohmann::json, so records convert with Json(record) and json.get<Record>().
+template <StoredRecord Record>
+void to_json(Json& json, const Record& record) {
+  json = JsonCodec::Write(record);
+}
+
+template <StoredRecord Record>
+void from_json(const Json& json, Record& record) {
+  JsonCodec::Read(json, record);
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "engine/gfx/Texture.h"
+
+#include "GfxTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace engine::gfx {
+namespace {
+
+using testing::Numbered;
+
+TEST(Texture, BlocksGoRowByRowFromTheBottom) {
+  auto texture = Numbered(4, 3);
+  const std::vector<Color32> block = texture->GetPixels(1, 1, 2, 2);
+  ASSERT_EQ(block.size(), 4u);
+  EXPECT_EQ(block[0], texture->GetPixel(1, 1));
+  EXPECT_EQ(block[1], texture->GetPixel(2, 1));
+  EXPECT_EQ(block[2], texture->GetPixel(1, 2));
+  EXPECT_EQ(block[3], texture->GetPixel(2, 2));
+  EXPECT_EQ(texture->Pixels()[1 * 4 + 2], texture->GetPixel(2, 1));
+
+  const std::vector<Color32> red(4, Color32{255, 0, 0, 255});
+  texture->SetPixels(2, 0, 2, 2, red);
+  EXPECT_EQ(texture->GetPixel(3, 1), (Color32{255, 0, 0, 255}));
+  EXPECT_NE(texture->GetPixel(1, 1), (Color32{255, 0, 0, 255}));
+  EXPECT_NE(texture->GetPixel(3, 2), (Color32{255, 0, 0, 255}));
+}
+
+TEST(Texture, SinglePixelsClampReadsAndIgnoreWritesOutside) {
+  auto texture = Numbered(3, 3);
+  EXPECT_EQ(texture->GetPixel(-5, 7), texture->GetPixel(0, 2));
+  const std::vector<Color32> before(texture->RawPixels().begin(), texture->RawPixels().end());
+  texture->SetPixel(3, 0, {1, 2, 3, 4});
+  texture->SetPixel(0, -1, {1, 2, 3, 4});
+  EXPECT_TRUE(std::equal(before.begin(), before.end(), texture->RawPixels().begin()));
+}
+
+TEST(Texture, BadBlocksAndUnreadableTexturesThrow) {
+  auto texture = Numbered(4, 4);
+  EXPECT_THROW(texture->GetPixels(3, 0, 2, 1), TextureAccessError);
+  EXPECT_THROW(texture->GetPixels(-1, 0, 1, 1), TextureAccessError);
+  const std::vector<Color32> three(3);
+  EXPECT_THROW(texture->SetPixels(0, 0, 2, 2, three), TextureAccessError);
+
+  texture->SetReadable(false);
+  EXPECT_THROW(texture->GetPixel(0, 0), TextureAccessError);
+  EXPECT_THROW(texture->GetPixels(0, 0, 1, 1), TextureAccessError);
+  EXPECT_THROW(texture->Pixels(), TextureAccessError);
+  // Copies are readable: the pixels live on the CPU side.
+  EXPECT_EQ(texture->Clone()->GetPixel(2, 3), Numbered(4, 4)->GetPixel(2, 3));
+}
+
+TEST(Texture, UploadBumpsTheVersion) {
+  auto texture = Texture::Create(2, 2);
+  const auto version = texture->Version();
+  texture->SetPixel(0, 0, {9, 9, 9, 9});
+  EXPECT_EQ(texture->Version(), version);
+  texture->Upload();
+  EXPECT_GT(texture->Version(), version);
+}
+
+TEST(Texture, ResizeScalesAGradientBilinearly) {
+  // Red rises by 15 per column: 0, 15, ..., 255 over 18 columns; green marks the rows.
+  auto texture = Texture::Create(18, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 18; ++x) texture->SetPixel(x, y, {static_cast<std::uint8_t>(x * 15), static_cast<std::uint8_t>(y * 85), 0, 255});
+  }
+  texture->Resize(35, 7);
+  ASSERT_EQ(texture->Width(), 35);
+  ASSERT_EQ(texture->Height(), 7);
+  // Corners stay put, and each new column falls halfway between old ones.
+  for (int x = 0; x < 35; ++x) EXPECT_NEAR(texture->GetPixel(x, 0).r, x * 7.5, 0.51) << "column " << x;
+  for (int y = 0; y < 7; ++y) EXPECT_NEAR(texture->GetPixel(5, y).g, y * 42.5, 0.51) << "row " << y;
+  EXPECT_EQ(texture->GetPixel(34, 6), (Color32{255, 255, 0, 255}));
+
+  texture->Resize(1, 1);
+  EXPECT_NEAR(texture->GetPixel(0, 0).r, 127.5, 1.0);
+}
+
+TEST(Texture, ResizeToTheSameSizeKeepsPixels) {
+  auto texture = Numbered(5, 4);
+  const auto original = Numbered(5, 4);
+  texture->Resize(5, 4);
+  EXPECT_TRUE(std::equal(original->RawPixels().begin(), original->RawPixels().end(), texture->RawPixels().begin()));
+}
+
+}  // namespace
+}  // namespace engine::gfx

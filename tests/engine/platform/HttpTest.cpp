@@ -1,0 +1,102 @@
+#include "engine/platform/Http.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "LogCapture.h"
+#include "LoopbackHttpServer.h"
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using testing_support::LoopbackHttpServer;
+
+namespace {
+
+// Polls as the main loop would, one "frame" every millisecond.
+bool PollUntilDone(const HttpRequest& request) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
+    HttpClient::Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return request.IsDone();
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  void TearDown() override { HttpClient::Shutdown(); }
+
+  LoopbackHttpServer server_{{
+      {"/Downloads/settings", {200, std::string("bundle\0bytes", 12), ""}},
+      {"/moved", {302, "", "Location: /Downloads/settings\r\n"}},
+      {"/broken", {500, "oops", ""}},
+  }};
+};
+
+TEST_F(HttpTest, GetAndHeadOfAnExistingFile) {
+  auto get = HttpClient::Get(server_.Url("/Downloads/settings?v=133"));
+  auto head = HttpClient::Head(server_.Url("/Downloads/settings"));
+  EXPECT_FALSE(get->IsDone()) << "a request finishes in a later Poll";
+  ASSERT_TRUE(PollUntilDone(*get));
+  ASSERT_TRUE(PollUntilDone(*head));
+
+  EXPECT_TRUE(get->Succeeded()) << get->Error();
+  EXPECT_EQ(get->Status(), 200);
+  EXPECT_EQ(get->Body(), std::string("bundle\0bytes", 12));
+  EXPECT_TRUE(head->Succeeded()) << head->Error();
+  EXPECT_TRUE(head->Body().empty());
+
+  auto requests = server_.Requests();
+  std::sort(requests.begin(), requests.end());
+  EXPECT_EQ(requests, (std::vector<std::string>{"GET /Downloads/settings?v=133", "HEAD /Downloads/settings"}));
+}
+
+TEST_F(HttpTest, RedirectIsFollowed) {
+  auto get = HttpClient::Get(server_.Url("/moved"));
+  ASSERT_TRUE(PollUntilDone(*get));
+  EXPECT_TRUE(get->Succeeded()) << get->Error();
+  EXPECT_EQ(get->Body(), std::string("bundle\0bytes", 12));
+}
+
+TEST_F(HttpTest, ErrorStatusesAndTransportErrorsFail) {
+  struct Case {
+    std::string url;
+    long status;
+  };
+  const Case cases[] = {
+      {server_.Url("/Downloads/missing.png"), 404},
+      {server_.Url("/broken"), 500},
+      {LoopbackHttpServer::RefusingUrl(), 0},
+      {"file:///etc/hostname", 0},
+      {"not a url", 0},
+  };
+  for (const auto& c : cases) {
+    testing_support::LogCapture log;
+    auto get = HttpClient::Get(c.url);
+    ASSERT_TRUE(PollUntilDone(*get)) << c.url;
+    EXPECT_FALSE(get->Succeeded()) << c.url;
+    EXPECT_EQ(get->Status(), c.status) << c.url;
+    EXPECT_FALSE(get->Error().empty()) << c.url;
+    EXPECT_TRUE(log.Contains("HTTP error: " + c.url)) << c.url;
+  }
+  auto head = HttpClient::Head(server_.Url("/nothing"));
+  ASSERT_TRUE(PollUntilDone(*head));
+  EXPECT_FALSE(head->Succeeded());
+  EXPECT_EQ(head->Status(), 404);
+}
+
+TEST_F(HttpTest, ShutdownEndsRunningTransfersAsFailed) {
+  auto pending = HttpClient::Get(server_.Url("/Downloads/settings"));
+  HttpClient::Shutdown();
+  EXPECT_TRUE(pending->IsDone());
+  EXPECT_FALSE(pending->Succeeded());
+
+  auto afterwards = HttpClient::Get(server_.Url("/Downloads/settings"));
+  ASSERT_TRUE(PollUntilDone(*afterwards));
+  EXPECT_TRUE(afterwards->Succeeded()) << afterwards->Error();
+}
+
+}  // namespace

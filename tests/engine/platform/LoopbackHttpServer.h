@@ -1,0 +1,116 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+// A minimal HTTP/1.1 server on 127.0.0.1 and a free port, answering from a table of paths;
+// unknown paths get 404. One connection at a time, closed after each answer.
+class LoopbackHttpServer {
+ public:
+  struct Response {
+    int status = 200;
+    std::string body;
+    std::string extraHeaders;  // each line ending in "\r\n"
+  };
+
+  explicit LoopbackHttpServer(std::map<std::string, Response> routes) : routes_(std::move(routes)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        ::listen(listener_, 16) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("cannot start the loopback server");
+    }
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+
+  ~LoopbackHttpServer() {
+    stopping_ = true;
+    thread_.join();
+    ::close(listener_);
+  }
+
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+  // "METHOD /path" of every request served so far.
+  std::vector<std::string> Requests() {
+    std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+  // An address where nothing listens: the port was just free and is closed again.
+  static std::string RefusingUrl() {
+    int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/";
+  }
+
+ private:
+  void Serve() {
+    while (!stopping_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (::poll(&waiting, 1, 20) <= 0) continue;
+      int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      Answer(client);
+      ::close(client);
+    }
+  }
+
+  void Answer(int client) {
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      ssize_t received = ::recv(client, buffer, sizeof(buffer), 0);
+      if (received <= 0) return;
+      request.append(buffer, static_cast<size_t>(received));
+    }
+    const std::string method = request.substr(0, request.find(' '));
+    const size_t pathStart = method.size() + 1;
+    std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+    {
+      std::lock_guard lock(mutex_);
+      requests_.push_back(method + " " + path);
+    }
+    path = path.substr(0, path.find('?'));
+    auto found = routes_.find(path);
+    Response response = found != routes_.end() ? found->second : Response{404, "not found", ""};
+    std::string head = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Length: " +
+                       std::to_string(response.body.size()) + "\r\nConnection: close\r\n" + response.extraHeaders + "\r\n";
+    std::string answer = method == "HEAD" ? head : head + response.body;
+    ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+  }
+
+  std::map<std::string, Response> routes_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::vector<std::string> requests_;
+  std::thread thread_;
+};
+
+}  // namespace testing_support
