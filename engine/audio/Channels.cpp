@@ -56,10 +56,10 @@ int Play(const std::shared_ptr<AudioClip>& clip, int channel, bool loop, const v
   return channel;
 }
 
-void ForEachPlaying(const void* owner, const std::function<void(int channel, const AudioClip& clip)>& visit) {
+void ForEachPlaying(const void* owner, const std::function<void(int channel)>& visit) {
   if (!AudioDevice::IsOpen()) return;
   for (int channel = 0; channel < kCount; ++channel) {
-    if (IsPlaying(channel, owner)) visit(channel, *Table()[channel].clip);
+    if (IsPlaying(channel, owner)) visit(channel);
   }
 }
 
@@ -68,7 +68,7 @@ void SetVolume(int channel, float volume) {
 }
 
 void StopAll(const void* owner) {
-  ForEachPlaying(owner, [](int channel, const AudioClip&) { Mix_HaltChannel(channel); });
+  ForEachPlaying(owner, [](int channel) { Mix_HaltChannel(channel); });
 }
 
 void Release(const void* owner) {

@@ -18,8 +18,8 @@ inline constexpr int kReserved = 4;
 // Plays clip on channel (or on any free shared channel when channel is -1) at volume 0..1.
 // Returns the channel used, or -1 when nothing played (silence, all channels busy).
 int Play(const std::shared_ptr<AudioClip>& clip, int channel, bool loop, const void* owner, float volume);
-// Calls visit(channel, clip) for each channel still playing a sound started by owner.
-void ForEachPlaying(const void* owner, const std::function<void(int channel, const AudioClip& clip)>& visit);
+// Calls visit(channel) for each channel still playing a sound started by owner.
+void ForEachPlaying(const void* owner, const std::function<void(int channel)>& visit);
 void SetVolume(int channel, float volume);
 void StopAll(const void* owner);
 // Stops owner's sounds and forgets it, returning its reserved channel.

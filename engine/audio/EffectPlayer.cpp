@@ -26,12 +26,12 @@ void EffectPlayer::SetMute(bool mute) {
 
 bool EffectPlayer::isPlaying() const {
   bool playing = false;
-  channels::ForEachPlaying(this, [&](int, const AudioClip&) { playing = true; });
+  channels::ForEachPlaying(this, [&](int) { playing = true; });
   return playing;
 }
 
 void EffectPlayer::ApplyVolume() {
-  channels::ForEachPlaying(this, [this](int channel, const AudioClip&) {
+  channels::ForEachPlaying(this, [this](int channel) {
     channels::SetVolume(channel, mute_ ? 0.0f : volume_ * scales_[channel]);
   });
 }

@@ -33,13 +33,13 @@ void MusicPlayer::Stop() { channels::StopAll(this); }
 
 bool MusicPlayer::isPlaying() const {
   bool playing = false;
-  channels::ForEachPlaying(this, [&](int, const AudioClip&) { playing = true; });
+  channels::ForEachPlaying(this, [&](int) { playing = true; });
   return playing;
 }
 
 void MusicPlayer::ApplyVolume() const {
   const float volume = AudibleVolume();
-  channels::ForEachPlaying(this, [volume](int channel, const AudioClip&) { channels::SetVolume(channel, volume); });
+  channels::ForEachPlaying(this, [volume](int channel) { channels::SetVolume(channel, volume); });
 }
 
 }  // namespace engine

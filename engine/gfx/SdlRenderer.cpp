@@ -18,9 +18,10 @@ class SdlBinding final : public TextureBinding {
   SdlBinding(std::weak_ptr<SdlRenderer::Device> device, std::shared_ptr<RenderStats> stats, SDL_Texture* texture,
              int width, int height)
       : device_(std::move(device)), stats_(std::move(stats)), texture_(texture), width_(width), height_(height) {
-    ++stats_->texturesCreated;
+    if (texture_ != nullptr) ++stats_->texturesCreated;
   }
   ~SdlBinding() override {
+    if (texture_ == nullptr) return;
     if (!device_.expired()) SDL_DestroyTexture(texture_);
     ++stats_->texturesReleased;
   }
@@ -28,6 +29,7 @@ class SdlBinding final : public TextureBinding {
   bool Fits(const std::shared_ptr<SdlRenderer::Device>& device, const Texture& texture) const {
     return device_.lock() == device && width_ == texture.Width() && height_ == texture.Height();
   }
+  // Null when SDL could not make the texture (too large, out of memory).
   SDL_Texture* Native() const { return texture_; }
 
  private:
@@ -123,12 +125,16 @@ void SdlRenderer::Present() { SDL_RenderPresent(device_->renderer); }
 
 SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
   auto* binding = dynamic_cast<SdlBinding*>(texture.Binding());
-  if (binding == nullptr || !binding->Fits(device_, texture)) {
+  const bool failedBefore = binding != nullptr && binding->Native() == nullptr;
+  if (binding == nullptr || !binding->Fits(device_, texture) ||
+      (failedBefore && binding->uploadedVersion != texture.Version())) {
     SDL_Texture* native = SDL_CreateTexture(device_->renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
                                             texture.Width(), texture.Height());
     if (native == nullptr) {
+      // Remember the failure for this version, so the warning is not repeated every frame.
       log::Warning("Could not create GPU texture for '" + texture.Name() + "': " + SDL_GetError());
-      texture.SetBinding(nullptr);
+      texture.SetBinding(std::make_unique<SdlBinding>(device_, stats_, nullptr, texture.Width(), texture.Height()));
+      texture.Binding()->uploadedVersion = texture.Version();
       return nullptr;
     }
     SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
@@ -136,6 +142,7 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
     texture.SetBinding(std::make_unique<SdlBinding>(device_, stats_, native, texture.Width(), texture.Height()));
     binding = static_cast<SdlBinding*>(texture.Binding());
   }
+  if (binding->Native() == nullptr) return nullptr;
   if (binding->uploadedVersion != texture.Version()) {
     void* destination = nullptr;
     int pitch = 0;

@@ -44,7 +44,8 @@ class TextRasterizer {
  public:
   explicit TextRasterizer(std::size_t cacheCapacity = 256);
 
-  // The laid-out and rasterised block; null when the font cannot be opened.
+  // The laid-out and rasterised block; null when the font cannot be opened. The pointer lasts
+  // until the next call (older entries are evicted); keep the texture, not the block.
   const TextBlock* Rasterize(std::string_view text, const TextStyle& style, Vec2 box);
   // The block's size at the style's own size (best fit ignored), wrapped at the box width when
   // the style wraps. Zero when the font cannot be opened.

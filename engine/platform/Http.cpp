@@ -54,7 +54,7 @@ class HttpClient::Detail {
 void HttpClient::Detail::Fail(HttpRequest& request, std::string error) {
   request.error_ = std::move(error);
   request.done_ = true;
-  log::Warning("HTTP error: " + request.url_);
+  log::Warning("HTTP request failed: " + request.url_);
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, bool headOnly) {

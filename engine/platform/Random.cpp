@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-// The standard distributions differ between libraries, so only the engine itself (fully specified) is used.
+// The standard distributions differ between libraries; the generator itself is the same everywhere.
 std::mt19937& Engine() {
   static std::mt19937 engine{std::random_device{}()};
   return engine;

@@ -4,6 +4,7 @@
 #include "engine/gfx/Texture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>

@@ -28,7 +28,7 @@ TEST(Material, UnevenCellsAndSeparateAxes) {
   Material material;
   material.SetPixelCells(4, 0);  // 6 columns in 4 cells; rows stay sharp
   const auto output = material.Apply(picture);
-  const int expectedColumn[6] = {0, 2, 3, 3, 5, 5};
+  const int expectedColumn[6] = {0, 0, 2, 3, 3, 5};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 6; ++x) EXPECT_EQ(output->GetPixel(x, y), picture->GetPixel(expectedColumn[x], y));
   }

@@ -80,7 +80,7 @@ TEST_F(HttpTest, ErrorStatusesAndTransportErrorsFail) {
     EXPECT_FALSE(get->Succeeded()) << c.url;
     EXPECT_EQ(get->Status(), c.status) << c.url;
     EXPECT_FALSE(get->Error().empty()) << c.url;
-    EXPECT_TRUE(log.Contains("HTTP error: " + c.url)) << c.url;
+    EXPECT_TRUE(log.Contains("HTTP request failed: " + c.url)) << c.url;
   }
   auto head = HttpClient::Head(server_.Url("/nothing"));
   ASSERT_TRUE(PollUntilDone(*head));

@@ -24,7 +24,7 @@ std::vector<float> Draws(uint32_t seed) {
 TEST(Random, SameSeedGivesSameNumbersOnEveryPlatform) {
   EXPECT_EQ(Draws(42), Draws(42));
   EXPECT_NE(Draws(42), Draws(43));
-  // Pinned: the generator and the arithmetic are fully specified, so these never change.
+  // Pinned: the generator and the arithmetic are the same on every platform, so these never change.
   Random::Seed(5489);
   EXPECT_EQ(Random::Range(0, 100), 12);
   EXPECT_EQ(Random::Range(0, 100), 2);
