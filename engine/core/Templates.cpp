@@ -218,6 +218,16 @@ Object* Templates::Instantiate(const std::string& name, Object* parent) {
   return raw;
 }
 
+std::optional<Prefab> Templates::LoadPrefab(const std::string& name) {
+  auto json = Load(name);
+  if (!json) return std::nullopt;
+  return Prefab{name, std::move(*json)};
+}
+
+Object* Templates::Instantiate(const Prefab& prefab, Object* parent) {
+  return InstantiateJson(prefab.json, parent, "Prefabs/" + prefab.name);
+}
+
 Object* Templates::InstantiateJson(const Json& entry, Object* parent, const std::string& source) {
   TemplateTreeBuilder builder(source);
   auto root = builder.BuildTemplateRoot(entry, source, 0);

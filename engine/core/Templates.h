@@ -16,6 +16,12 @@ namespace engine {
 
 class Scene;
 
+// A template as loaded, not yet instantiated.
+struct Prefab {
+  std::string name;
+  Json json;
+};
+
 // Handed to Component::Deserialize: reads typed fields and resolves fields that name other
 // objects by their path inside the template being built (resolved after the whole tree exists).
 class TemplateContext {
@@ -91,6 +97,8 @@ class Templates {
   static void SetSource(Source source);
   static std::optional<Json> Load(const std::string& name);
   static bool Exists(const std::string& name);
+  static std::optional<Prefab> LoadPrefab(const std::string& name);
+  static Object* Instantiate(const Prefab& prefab, Object* parent = nullptr);
 
   // Builds template `name` under `parent` (null: a root of the active scene); null when the
   // template is missing.

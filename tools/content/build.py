@@ -72,12 +72,30 @@ def render_ui(root):
     pictures.write_png_rgba(root / "ui" / "pen.png", 64, 64, ui_art.pen_alpha)
 
 
+def curation_report(catalog, texts):
+    """How many curated answers match the emojibase name as it is; the rest were
+    shortened or replaced by hand because the name is long, odd or ambiguous."""
+    base = TOOL_DIR / "node_modules" / "emojibase-data"
+    for li, lang in enumerate(texts["languages"]):
+        names = {}
+        for entry in json.loads((base / lang["emojibase"] / "data.json").read_text(encoding="utf-8")):
+            names[entry["emoji"].replace("\ufe0f", "")] = entry["label"].lower()
+        same = total = 0
+        for category in catalog["categories"]:
+            for level in category["levels"]:
+                if isinstance(level[0], str) and level[0]:
+                    total += 1
+                    same += names.get(level[0].replace("\ufe0f", "")) == level[1].split("|")[li]
+        print("%s: %d of %d single-picture answers are the emojibase name as it is" % (lang["filename"], same, total))
+
+
 def main():
     catalog = json.loads((TOOL_DIR / "catalog.json").read_text(encoding="utf-8"))
     texts = json.loads((TOOL_DIR / "texts.json").read_text(encoding="utf-8"))
     if [l["filename"] for l in texts["languages"]] != catalog["languages"]:
         sys.exit("catalog.json and texts.json list different languages")
 
+    curation_report(catalog, texts)
     shutil.rmtree(STAGING, ignore_errors=True)
     stage = STAGING / "assets"
     res = stage / "Resources"

@@ -20,3 +20,6 @@ if [ ! -d node_modules/@twemoji/svg ] || [ ! -d node_modules/emojibase-data ]; t
 fi
 
 python3 build.py "$@"
+
+# Prints the pack's numbers and fails the build when the new pack is not valid.
+./validate

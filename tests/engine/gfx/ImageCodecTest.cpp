@@ -6,7 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 
 namespace engine::gfx {
 namespace {

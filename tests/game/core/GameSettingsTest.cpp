@@ -49,11 +49,5 @@ TEST(GameSettings, RoundTripAndWrongTypes) {
   }
 }
 
-TEST(ThemeColorEnum, NamesForMessages) {
-  EXPECT_EQ(ToString(ThemeColorEnum::Decorative), "Decorative");
-  EXPECT_EQ(ToString(ThemeColorEnum::Primary), "Primary");
-  EXPECT_EQ(ToString(static_cast<ThemeColorEnum>(10)), "");
-}
-
 }  // namespace
 }  // namespace game

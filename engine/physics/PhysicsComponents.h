@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Makes the physics components creatable from templates.
+void RegisterPhysicsComponents();
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+#include "game/core/GameController.h"
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+#include "game/content/CategoryState.h"
+#include "game/core/LoadingManager.h"
+#include "game/core/LoadingStep.h"
+#include "game/level/LevelStateController.h"
+#include "game/popups/GenericPopupController.h"
+#include "game/popups/SavedProgressPopup.h"
+#include "game/resources/LocalResourcesManager.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+engine::Ref<GameController> GameController::instance;
+
+engine::Component* CoroutineOwner() { return GameController::Instance(); }
+
+GameController::~GameController() {
+  if (dataSaveSubscription != 0) LevelStateController::OnDataSave.Unsubscribe(dataSaveSubscription);
+}
+
+void GameController::Awake() {
+  if (instance) {
+    engine::World::Current().Destroy(object());
+    return;
+  }
+  instance = this;
+  engine::World::Current().DontDestroyOnLoad(object());
+  StartCoroutine(Initialize());
+}
+
+std::string GameController::AppUrl() {
+  GameController* controller = Instance();
+  return controller && controller->gameSettings ? controller->gameSettings->gpAppUrl : std::string();
+}
+
+game::LoadingManager* GameController::LoadingManager() const { return loadingManager.Get(); }
+GenericPopupController* GameController::popup() const { return popupController.Get(); }
+
+bool GameController::IsDataReady() const {
+  return loadingManager && loadingManager->IsReady() && !loadingManager->IsError;
+}
+
+bool GameController::LoadingScreenClosed() const { return loadingManager && loadingManager->LoadingScreenClosed(); }
+
+void GameController::resetData() {
+  if (loadingManager) engine::World::Current().Destroy(loadingManager.Get());
+  loadingManager.Reset();
+  RandomLetters.reset();
+  Categories.reset();
+  SubCategories.reset();
+  LocalizedText.emplace();
+}
+
+void GameController::ChooseLanguage() {
+  const auto& localizations = Localizations();
+  if (engine::Preferences::GetInt("lang_chosen", 0) == 0) {
+    engine::Preferences::SetString("language", localizations.front().filename);
+    if (localizations.size() == 1) engine::Preferences::SetInt("lang_chosen", 1);
+  }
+  const std::string stored = engine::Preferences::GetString("language", "english");
+  for (const auto& localization : localizations) {
+    if (localization.filename == stored) {
+      CurrentLocalization = localization;
+      return;
+    }
+  }
+  // A stored language this build no longer offers: play in the default language.
+  engine::log::Warning("Unknown language '" + stored + "', using " + localizations.front().filename);
+  CurrentLocalization = localizations.front();
+}
+
+engine::Task GameController::Initialize() {
+  resetData();
+  auto local = std::make_shared<LocalResourcesManager>();
+  auto settings = local->Get<LoadingSettingsResource>();
+  if (!settings->GetFirst() || settings->GetFirst()->localizations.empty()) {
+    engine::log::Error("The loading settings are missing or name no language");
+    co_return;
+  }
+  loadingSettings = *settings->GetFirst();
+  ChooseLanguage();
+  if (IsContentStoredOnWebServer()) {
+    engine::log::Warning("The web content store is not available in this build; reading the built-in content");
+  }
+  resourcesManager = local;
+
+  auto* manager = object()->AddComponent<game::LoadingManager>();
+  loadingManager = manager;
+  manager->stepCompleted.Subscribe([this](ILoadingStep* step) { OnStepCompleted(step); });
+
+  if (popupController) engine::World::Current().Destroy(popupController.Get());
+  popupController = object()->AddComponent<GenericPopupController>();
+
+  manager->Initialize();
+  while (!(loadingManager && loadingManager->IsReady())) co_yield nullptr;
+
+  if (AnyAds()) engine::log::Warning("Advert networks are configured but no advertising SDK is built in");
+  Coins = saveManager->GetCoins();
+  if (dataSaveSubscription != 0) LevelStateController::OnDataSave.Unsubscribe(dataSaveSubscription);
+  dataSaveSubscription = LevelStateController::OnDataSave.Subscribe([this](LevelInfo data) { SaveGameState(data); });
+}
+
+void GameController::OnStepCompleted(ILoadingStep* step) {
+  switch (step->Type()) {
+    case LoadingStepType::settings: {
+      auto* typed = static_cast<LoadingStep<std::shared_ptr<GameSettingsResource>>*>(step);
+      gameSettings = *typed->Payload()->GetFirst();
+      saveManager = std::make_unique<game::SaveManager>(*gameSettings);
+      gameSettings->nonpersonalizedAds = engine::Preferences::GetInt("gdpr", 0) == 1;
+      _inAppProducts = gameSettings->inAppProducts;
+      break;
+    }
+    case LoadingStepType::game_data: {
+      auto* typed = static_cast<LoadingStep<std::shared_ptr<LocalizationDataResource>>*>(step);
+      localizationData = *typed->Payload()->GetFirst();
+      for (const auto& item : localizationData->gameItems) LocalizedText->emplace(item.key, item.value);
+      UpdateCategories();
+      RandomLetters = localizationData->randomLetters;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void GameController::Reload() {
+  if (loadingManager && !loadingManager->IsReady() && !loadingManager->IsError) return;
+  engine::World::Current().LoadSceneAsync(0, [] {
+    if (GameController* controller = Instance()) controller->StartCoroutine(controller->Initialize());
+  });
+}
+
+std::string GameController::GetLocalizedValue(LocalizationItemType key) const {
+  if (key == LocalizationItemType::empty) return "";
+  if (!LocalizedText) return "";
+  auto it = LocalizedText->find(key);
+  if (it == LocalizedText->end()) return "Undefined";
+  return Utils::RenderMustache(it->second, key, *LocalizedText, CurrentCategory.localizedName);
+}
+
+engine::gfx::Color GameController::GetColor(ThemeColorEnum key) const {
+  if (gameSettings) {
+    for (const auto& entry : gameSettings->colors) {
+      if (entry.key == key) return entry.color;
+    }
+  }
+  throw std::runtime_error("No color found with key " + std::string(ToString(key)));
+}
+
+void GameController::UpdateCategories() {
+  if (!localizationData || !gameSettings || !saveManager) return;
+  auto result = CategoryState::Compute(
+      *localizationData, *gameSettings,
+      [this](const std::string& folderName) { return saveManager->GetDirectoryState(folderName); }, CurrentCategory);
+  Categories = std::move(result.categories);
+  if (result.subCategories) SubCategories = std::move(result.subCategories);
+  CurrentCategory = std::move(result.currentCategory);
+}
+
+std::vector<Category> GameController::GetCategoriesWithLockingState(std::vector<Category> categories, bool shouldLock,
+                                                                    int unlockedAtStart,
+                                                                    int mustBeAvailableAtLeast) const {
+  return CategoryState::GetCategoriesWithLockingState(std::move(categories), shouldLock, unlockedAtStart,
+                                                      mustBeAvailableAtLeast);
+}
+
+std::vector<Level> GameController::GetTasksInfo(const std::string& dirname) const {
+  if (Categories) {
+    for (const auto& category : *Categories) {
+      if (category.folderName == dirname) return category.Levels;
+    }
+  }
+  return {};
+}
+
+Category GameController::GetCategoryByName(const std::string& name) const {
+  if (Categories) {
+    for (const auto& category : *Categories) {
+      if (category.folderName == name) return category;
+    }
+  }
+  return Category{};
+}
+
+void GameController::SaveGameState(const LevelInfo& data) {
+  saveManager->SetDirectoryState(data);
+  saveManager->Save();
+  UpdateCategories();
+}
+
+void GameController::ReloadDirectory() {
+  LevelInfo fresh;
+  fresh.directoryName = CurrentCategory.folderName;
+  fresh.currentLevel = 1;
+  LevelStateController::ResetDirectory(fresh);
+  SaveGameState(fresh);
+}
+
+void GameController::ResetHintsOnLanguageChange() {
+  saveManager->ResetLetters();
+  saveManager->Save();
+}
+
+void GameController::CheckIsPopupNeeded(const std::string& saveString) {
+  try {
+    if (saveManager->Compare(saveString)) {
+      saveManager->Save();
+      return;
+    }
+    savedProgress = saveManager->StringToStruct(saveString);
+  } catch (const std::exception& error) {
+    engine::log::Warning(std::string("The other copy of the save cannot be read: ") + error.what());
+    return;
+  }
+  if (popupController) popupController->EnqueuePopup<SavedProgressPopup>(ThemeColorEnum::Secondary);
+}
+
+void GameController::SaveFromGP() {
+  saveManager->SetCoinsData(savedProgress.coinsCount);
+  saveManager->SetAds(savedProgress.ads);
+  for (const auto& entry : savedProgress.levelsInfo) saveManager->SetDirectoryState(entry);
+  saveManager->Save();
+  Reload();
+}
+
+void GameController::DisableAds() { saveManager->SetAds(false); }
+
+std::int32_t GameController::GetHashCode() const {
+  const auto base = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(object()));
+  return static_cast<std::int32_t>(base + 1886066617u);
+}
+
+engine::Task GameController::prepareNextLevelData() {
+  ++attemptsToLoadNextLevelResource;
+  if (attemptsToLoadNextLevelResource > 5) co_return;
+  while (!LevelStateController::IsLevelReady()) co_yield nullptr;
+  co_await engine::WaitForSeconds{3};
+  const Level current = CurrentCategory.currentLevel;
+  if (current.index >= static_cast<int>(CurrentCategory.Levels.size())) co_return;
+  const Level* next = nullptr;
+  for (const auto& level : CurrentCategory.Levels) {
+    if (level.index == current.index + 1) {
+      next = &level;
+      break;
+    }
+  }
+  if (!next) co_return;
+  auto bound = std::make_shared<Level>(*next);
+  auto step = std::make_shared<LoadingStep<std::shared_ptr<LevelImagesResource>>>(LoadingStepData{}, [bound] {
+    return Instance()->ResourcesManager().GetAsync<LevelImagesResource>(*bound, true);
+  });
+  step->Start();
+  while (!step->IsReady() && !step->IsError()) co_yield nullptr;
+  if (step->IsError()) {
+    co_await engine::WaitForSeconds{1};
+    StartCoroutine(prepareNextLevelData());
+  }
+}
+
+}  // namespace game

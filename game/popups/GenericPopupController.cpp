@@ -1,0 +1,146 @@
+#include "game/popups/GenericPopupController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/core/GameController.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+namespace {
+void Destroy(engine::Object* object) {
+  if (object) engine::World::Current().Destroy(object);
+}
+}  // namespace
+
+IGenericPopup* GenericPopupController::PopupOf(engine::Object* page) {
+  if (!page) return nullptr;
+  for (const auto& component : page->components()) {
+    if (auto* popup = dynamic_cast<IGenericPopup*>(component.get())) return popup;
+  }
+  return nullptr;
+}
+
+std::string GenericPopupController::PageTitle(engine::Object* page) {
+  IGenericPopup* popup = PopupOf(page);
+  GameController* controller = GameController::Instance();
+  if (!popup || !controller) return "";
+  return Utils::Capitalize(controller->GetLocalizedValue(popup->title()));
+}
+
+engine::Object* GenericPopupController::OpenPage(const std::optional<engine::Prefab>& prefab) {
+  if (!prefab) {
+    engine::log::Error("Popup template not found");
+    return nullptr;
+  }
+  isOpened = true;
+  auto frame = engine::Templates::LoadPrefab("GenericPopups/GenericPopupContainer");
+  engine::Object* frameObject = frame ? engine::Templates::Instantiate(*frame, Utils::getRootTransform()) : nullptr;
+  container = frameObject ? frameObject->GetComponent<GenericPopupContainer>() : nullptr;
+  if (!container) {
+    engine::log::Error("The popup frame template is missing or has no GenericPopupContainer");
+    Destroy(frameObject);
+    isOpened = false;
+    return nullptr;
+  }
+  engine::Object* page = container->SetContent(*prefab);
+  container->SetTitle(PageTitle(page));
+  pagesList = {engine::Ref<engine::Object>(page)};
+  current = 0;
+  if (IGenericPopup* popup = PopupOf(page)) popup->OnOpen();
+  if (container->backButton) container->backButton->gameObject().SetActive(false);
+  if (container->closeButton) container->closeButton->onClick.AddListener([this] { Close(); });
+  return page;
+}
+
+engine::Object* GenericPopupController::PushPage(const std::optional<engine::Prefab>& prefab) {
+  if (!container) return OpenPage(prefab);
+  if (!prefab) {
+    engine::log::Error("Popup template not found");
+    return nullptr;
+  }
+  container->Hide();
+  if (engine::Object* visible = pagesList.empty() ? nullptr : pagesList.back().Get()) visible->SetActive(false);
+  engine::Object* page = container->SetContent(*prefab);
+  container->SetTitle(PageTitle(page));
+  pagesList.emplace_back(page);
+  current = static_cast<int>(pagesList.size()) - 1;
+  if (IGenericPopup* popup = PopupOf(page)) popup->OnOpen();
+  ShowBackButtonForPages();
+  container->Show();
+  return page;
+}
+
+void GenericPopupController::ShowBackButtonForPages() {
+  if (!container || !container->backButton) return;
+  const bool several = pagesList.size() > 1;
+  container->backButton->gameObject().SetActive(several);
+  if (several) {
+    container->backButton->onClick.RemoveAllListeners();
+    container->backButton->onClick.AddListener([this] { OpenPreviousPage(); });
+  }
+}
+
+void GenericPopupController::OpenPreviousPage() {
+  if (container) container->Hide();
+  if (!pagesList.empty()) {
+    Destroy(pagesList[current].Get());
+    pagesList.erase(pagesList.begin() + current);
+  }
+  current = static_cast<int>(pagesList.size()) - 1;
+  if (current < 0) {
+    Close();
+    return;
+  }
+  SoundsController::PlayShared("menus");
+  engine::Object* page = pagesList[current].Get();
+  if (page) page->SetActive(true);
+  if (container) container->SetTitle(PageTitle(page));
+  ShowBackButtonForPages();
+  if (container) container->Show();
+}
+
+void GenericPopupController::Close() {
+  for (const auto& pageRef : pagesList) {
+    engine::Object* page = pageRef.Get();
+    if (IGenericPopup* popup = PopupOf(page)) popup->OnClose();
+    Destroy(page);
+  }
+  pagesList.clear();
+  if (queue.empty()) {
+    isOpened = false;
+    if (container) Destroy(&container->gameObject());
+    container.Reset();
+    current = 0;
+    return;
+  }
+  if (!container) {
+    queue.clear();
+    isOpened = false;
+    return;
+  }
+  container->Hide();
+  PopupQueueItem item = std::move(queue.front());
+  queue.pop_front();
+  engine::Object* page = container->SetContent(item.popupPrefab);
+  container->SetTitle(PageTitle(page));
+  container->SetColor(item.color);
+  pagesList = {engine::Ref<engine::Object>(page)};
+  current = 0;
+  if (IGenericPopup* popup = PopupOf(page)) popup->OnOpen();
+  if (container->backButton) container->backButton->gameObject().SetActive(false);
+  container->Show();
+}
+
+void GenericPopupController::SetCanBeClosed(bool value) {
+  canBeClosed = value;
+  if (container && container->closeButton) container->closeButton->gameObject().SetActive(value);
+}
+
+void GenericPopupController::Update() {
+  if (isOpened && canBeClosed && engine::Input::GetKeyDown("escape")) Close();
+}
+
+}  // namespace game

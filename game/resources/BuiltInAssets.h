@@ -1,0 +1,24 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "game/resources/Resource.h"
+
+namespace game {
+
+// Loads one asset of the built-in resource tree as the game's record or sprite type: a
+// std::shared_ptr of it, or an empty value when it is missing or cannot be read.
+std::any LoadBuiltInAsset(const std::string& assetPath, AssetType type);
+
+// An asynchronous load of one asset; done on a later frame.
+class BuiltInAssetRequest {
+ public:
+  virtual ~BuiltInAssetRequest() = default;
+  virtual bool isDone() const = 0;
+  virtual std::any asset() const = 0;
+};
+std::shared_ptr<BuiltInAssetRequest> LoadBuiltInAssetAsync(const std::string& assetPath, AssetType type);
+
+}  // namespace game

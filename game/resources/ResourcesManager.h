@@ -1,0 +1,82 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Task.h"
+#include "game/content/IResource.h"
+#include "game/core/CoroutineWithData.h"
+#include "game/resources/Descriptors.h"
+
+namespace game {
+
+// The loader every asset of the game is requested through: the built-in one or the web content store.
+class ResourcesManager {
+ public:
+  virtual ~ResourcesManager() = default;
+
+  // Fills `resource.payload` before returning.
+  virtual void LoadSync(ResourceBase& resource) = 0;
+  // A task that fills `resource.payload` over frames; its last value is the descriptor, or nothing
+  // when the load failed.
+  virtual engine::Task LoadAsync(std::shared_ptr<ResourceBase> resource) = 0;
+
+  template <class T>
+  std::shared_ptr<T> Get() {
+    auto resource = std::make_shared<T>();
+    LoadSync(*resource);
+    return resource;
+  }
+  template <class T>
+  std::shared_ptr<T> Get(const IResource& resObj) {
+    auto resource = std::make_shared<T>();
+    resource->SetResourceObject(resObj);
+    LoadSync(*resource);
+    return resource;
+  }
+
+  template <class T>
+  std::shared_ptr<CoroutineWithData<std::shared_ptr<T>>> GetAsync(bool trySync = true) {
+    if (trySync) {
+      auto loaded = Get<T>();
+      if (Complete(*loaded)) return CoroutineWithData<std::shared_ptr<T>>::Create(DummyCoroutine(loaded));
+    }
+    auto fresh = std::make_shared<T>();
+    return CoroutineWithData<std::shared_ptr<T>>::Create(Typed(fresh, LoadAsync(fresh)));
+  }
+  template <class T>
+  std::shared_ptr<CoroutineWithData<std::shared_ptr<T>>> GetAsync(const IResource& resObj, bool trySync = true) {
+    if (trySync) {
+      auto loaded = Get<T>(resObj);
+      if (Complete(*loaded)) return CoroutineWithData<std::shared_ptr<T>>::Create(DummyCoroutine(loaded));
+    }
+    auto fresh = std::make_shared<T>();
+    fresh->SetResourceObject(resObj);
+    return CoroutineWithData<std::shared_ptr<T>>::Create(Typed(fresh, LoadAsync(fresh)));
+  }
+
+  template <class T>
+  static engine::Task DummyCoroutine(std::shared_ptr<T> res) {
+    co_yield res;
+  }
+
+ private:
+  // A synchronous load counts only when it found every asset; a missing one goes through the
+  // asynchronous load, which ends with nothing, so the caller sees the failure.
+  static bool Complete(const ResourceBase& resource) {
+    return resource.PayloadCount() > 0 && !resource.HasEmptyEntry();
+  }
+
+  // Passes the loader's waits through and ends with the typed descriptor, or nothing on failure.
+  template <class T>
+  static engine::Task Typed(std::shared_ptr<T> resource, engine::Task inner) {
+    while (inner.MoveNext()) co_yield inner.Current();
+    const auto* last = std::any_cast<std::shared_ptr<ResourceBase>>(&inner.Current());
+    if (last && *last) {
+      co_yield resource;
+    } else {
+      co_yield nullptr;
+    }
+  }
+};
+
+}  // namespace game
