@@ -59,8 +59,7 @@ void Animation::Deserialize(const Json& json, TemplateContext& context) {
   defaultClip_ = fields::String(json, "clip", defaultClip_);
   playAutomatically_ = fields::Bool(json, "playAutomatically", playAutomatically_);
   const std::string mode = fields::String(json, "updateMode", "normal");
-  if (mode == "unscaledTime") updateMode_ = AnimationUpdateMode::UnscaledTime;
-  else if (mode == "normal") updateMode_ = AnimationUpdateMode::Normal;
+  if (const auto parsed = ParseUpdateMode(mode)) updateMode_ = *parsed;
   else context.Warn("Animation: unknown updateMode '" + mode + "'");
 }
 

@@ -32,7 +32,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
   ResetParameters();
   current_ = -1;
   next_ = -1;
-  if (isActiveAndEnabled()) Restart();
+  if (running_) Restart();
 }
 
 int Animator::Slot(const std::string& name, AnimatorParameterType type) const {
@@ -117,15 +117,17 @@ float Animator::Normalized(int state, float seconds) const {
 void Animator::Deserialize(const Json& json, TemplateContext& context) {
   speed_ = fields::Float(json, "speed", speed_);
   const std::string mode = fields::String(json, "updateMode", "normal");
-  if (mode == "unscaledTime") updateMode_ = AnimationUpdateMode::UnscaledTime;
-  else if (mode == "normal") updateMode_ = AnimationUpdateMode::Normal;
+  if (const auto parsed = ParseUpdateMode(mode)) updateMode_ = *parsed;
   else context.Warn("Animator: unknown updateMode '" + mode + "'");
   SetController(AnimatorController::FromJson(json, [&context](const std::string& message) {
     context.Warn("Animator: " + message);
   }));
 }
 
-void Animator::OnEnable() { Restart(); }
+void Animator::OnEnable() {
+  running_ = true;
+  Restart();
+}
 
 void Animator::Update() { Advance(AnimationDeltaTime(updateMode_) * speed_); }
 

@@ -56,6 +56,7 @@ class Animator : public Component {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override { running_ = false; }
   void Update() override;
 
  private:
@@ -81,6 +82,7 @@ class Animator : public Component {
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<float> parameters_;
+  bool running_ = false;  // between OnEnable and OnDisable
   float speed_ = 1;
   AnimationUpdateMode updateMode_ = AnimationUpdateMode::Normal;
 

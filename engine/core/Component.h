@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
 #include "engine/core/TaskScheduler.h"
+#include "engine/core/Templates.h"
 
 namespace engine {
 

@@ -33,6 +33,10 @@ class Task {
     std::any current;
     std::exception_ptr exception;
 
+    // Declared so the promise is no aggregate: otherwise a member coroutine's object would be
+    // taken as the initial value of `current`.
+    promise_type() noexcept {}
+
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }
     coro::suspend_always final_suspend() noexcept { return {}; }

@@ -147,7 +147,7 @@ std::vector<Category> CategoryState::GetCategoriesWithLockingState(std::vector<C
   int locked = 0;
   for (Category& category : categories) {
     category.isUnlocked = category.sortingIndex <= unlockedAtStart || !category.savedData.isNewRecord;
-    if (category.isUnlocked) ++available;
+    if (category.isUnlocked && !category.isComplete) ++available;
     if (!category.isUnlocked) ++locked;
   }
   if (available >= mustBeAvailableAtLeast || locked == 0) return categories;

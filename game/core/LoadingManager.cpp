@@ -59,7 +59,8 @@ void LoadingManager::Initialize() {
   EnqueueStepsBatch({ResourceStep<LocalizationDataResource>(GetLoadingStepData(LoadingStepType::game_data),
                                                             localization, false)});
 
-  if (engine::Object* screen = Utils::CreateFromPrefabInstance("LoadingScreen", Utils::getRootTransform())) {
+  auto screenTemplate = Utils::CreateFromPrefab("LoadingScreen");
+  if (engine::Object* screen = screenTemplate ? engine::Templates::Instantiate(*screenTemplate, Utils::getRootTransform()) : nullptr) {
     loadingScreen = screen;
     if (engine::Object* text = screen->Find("Text")) loadingText = text->GetComponent<engine::ui::Text>();
     loadingBarRoot = screen->Find("Bar");

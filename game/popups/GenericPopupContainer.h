@@ -13,7 +13,7 @@ class CanvasGroup;
 class ScrollRect;
 class VerticalLayoutGroup;
 }  // namespace engine::ui
-namespace engine::anim {
+namespace engine {
 class Animator;
 }
 
@@ -54,7 +54,7 @@ class GenericPopupContainer : public engine::Component {
   engine::Ref<engine::ui::CanvasGroup> wrapperGroup;
   engine::Ref<engine::ui::ScrollRect> scrollRect;
   engine::Ref<engine::ui::VerticalLayoutGroup> layoutGroup;
-  engine::Ref<engine::anim::Animator> animator;
+  engine::Ref<engine::Animator> animator;
   bool isActivated = false;
 };
 

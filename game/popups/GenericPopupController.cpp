@@ -51,7 +51,7 @@ engine::Object* GenericPopupController::OpenPage(const std::optional<engine::Pre
   current = 0;
   if (IGenericPopup* popup = PopupOf(page)) popup->OnOpen();
   if (container->backButton) container->backButton->gameObject().SetActive(false);
-  if (container->closeButton) container->closeButton->onClick.AddListener([this] { Close(); });
+  if (container->closeButton) container->closeButton->onClick().AddListener([this] { Close(); });
   return page;
 }
 
@@ -78,8 +78,8 @@ void GenericPopupController::ShowBackButtonForPages() {
   const bool several = pagesList.size() > 1;
   container->backButton->gameObject().SetActive(several);
   if (several) {
-    container->backButton->onClick.RemoveAllListeners();
-    container->backButton->onClick.AddListener([this] { OpenPreviousPage(); });
+    container->backButton->onClick().RemoveAllListeners();
+    container->backButton->onClick().AddListener([this] { OpenPreviousPage(); });
   }
 }
 

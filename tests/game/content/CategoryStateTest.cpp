@@ -60,6 +60,8 @@ struct LockingCase {
   std::vector<int> unlocked;
 };
 
+void PrintTo(const LockingCase& scenario, std::ostream* out) { *out << scenario.name; }
+
 class LockingRule : public testing::TestWithParam<LockingCase> {};
 
 TEST_P(LockingRule, UnlocksByStartCountProgressAndAvailability) {

@@ -1,0 +1,231 @@
+#include "engine/app/Application.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/app/ScriptDriver.h"
+#include "engine/assets/AssetFolders.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/gfx/ScreenCapture.h"
+#include "engine/gfx/SdlRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/PersistentFolder.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Assets.h"
+#include "engine/ui/DrawWorld.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Screen.h"
+
+namespace engine {
+namespace {
+
+// After a stall the game catches up at most this many steps, then lets the lost time go.
+constexpr int kMaxCatchUpSteps = 5;
+
+std::string FontFile(const std::string& name) {
+  std::filesystem::path file = assets::AssetFile("Fonts/" + name);
+  if (!file.has_extension()) file += ".ttf";
+  return file.string();
+}
+
+}  // namespace
+
+Application::Application(Options options) : options_(std::move(options)) {}
+
+Application::~Application() { Shutdown(); }
+
+bool Application::Start(const std::function<void()>& registerComponents) {
+  if (options_.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // headless runs are silent unless asked otherwise
+  }
+  if (!options_.dataDir.empty()) platform::OverridePersistentDataPath(options_.dataDir);
+  if (!options_.resourcesDir.empty()) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(options_.resourcesDir, error)) {
+      log::Error("No resource folder at '" + options_.resourcesDir + "'");
+      return false;
+    }
+    assets::SetResourcesFolder(options_.resourcesDir);
+  }
+  Random::Seed(options_.seed ? *options_.seed : static_cast<uint32_t>(platform::UnixMicroseconds()));
+  if (!StartVideo()) return false;
+
+  ui::SetSpriteResolver([](const std::string& path) { return Resources::Load<gfx::Sprite>(path); });
+  ui::SetFontResolver(FontFile);
+  ui::SetDefaultFont(FontFile("DejaVuSans"));
+  Resources::UseForTemplates();
+
+  Time::Reset();
+  Input::Reset();
+  ui::EventSystem::Reset();
+  world_ = std::make_unique<World>();
+  assets::UseSceneFiles(*world_);
+  ui::InstallLayout(*world_);
+  ui::Screen::SetAspect(static_cast<float>(options_.width) / static_cast<float>(options_.height));
+  UpdateScreenSize();
+
+  if (registerComponents) registerComponents();
+  world_->LoadScene(0);
+  world_->EndFrame();  // builds scene 0 now, so the first frame already shows it
+  nextStepAt_ = platform::MonotonicSeconds();
+  started_ = true;
+  return true;
+}
+
+bool Application::StartVideo() {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log::Error(std::string("Could not start SDL: ") + SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  if (options_.headless) {
+    renderer_ = gfx::SdlRenderer::Headless(options_.width, options_.height);
+    return renderer_ != nullptr;
+  }
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    log::Error(std::string("Could not open the window: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ = gfx::SdlRenderer::ForWindow(window_);
+  SDL_StartTextInput();
+  return renderer_ != nullptr;
+}
+
+void Application::UpdateScreenSize() {
+  const int width = renderer_->OutputWidth();
+  const int height = renderer_->OutputHeight();
+  ui::Screen::SetWindowSize(width, height);
+  events_.SetDrawableSize(width, height);
+  if (window_) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (windowWidth > 0 && windowHeight > 0)
+      events_.SetPixelScale(static_cast<float>(width) / windowWidth, static_cast<float>(height) / windowHeight);
+  }
+}
+
+void Application::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  world_->SendApplicationPause(paused);
+}
+
+void Application::PollPlatformEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (events_.Handle(event)) {
+      case AppSignal::Quit: quitRequested_ = true; break;
+      case AppSignal::Pause: SetPaused(true); break;
+      case AppSignal::Resume: SetPaused(false); break;
+      case AppSignal::Resized: UpdateScreenSize(); break;
+      case AppSignal::None: break;
+    }
+  }
+}
+
+void Application::Step(bool draw, const std::function<void()>& feedInput) {
+  Input::BeginFrame();
+  if (feedInput) feedInput();
+  world_->BeginFrame(kStepSeconds);
+  ui::EventSystem::Process(*world_);
+  world_->Update();  // layout runs as a late step
+  HttpClient::Poll();
+  files::PollAsyncWrites();
+  if (draw) {
+    renderer_->BeginFrame(gfx::Color::Black());  // the letterbox bars
+    ui::DrawWorld(*world_, *renderer_);
+    if (!captureFile_.empty()) {
+      captureSucceeded_ = gfx::CaptureScreen(*renderer_, captureFile_);
+      captureFile_.clear();
+    }
+  }
+  world_->EndFrame();
+  if (draw) renderer_->EndFrame();
+}
+
+void Application::RunFrame(const std::function<void()>& feedInput) {
+  auto feed = [&] {
+    PollPlatformEvents();
+    if (feedInput) feedInput();
+  };
+  if (options_.headless) {
+    Step(true, feed);
+    return;
+  }
+  double now = platform::MonotonicSeconds();
+  if (now < nextStepAt_) {
+    SDL_Delay(static_cast<Uint32>(std::ceil((nextStepAt_ - now) * 1000.0)));
+    now = platform::MonotonicSeconds();
+  }
+  const int due = static_cast<int>((now - nextStepAt_) / kStepSeconds) + 1;
+  const int steps = due < kMaxCatchUpSteps ? due : kMaxCatchUpSteps;
+  nextStepAt_ += steps * static_cast<double>(kStepSeconds);
+  if (now - nextStepAt_ > kStepSeconds) nextStepAt_ = now;
+  for (int i = 0; i < steps; ++i) Step(i == steps - 1, i == 0 ? std::function<void()>(feed) : std::function<void()>());
+}
+
+bool Application::RunFrameAndCapture(const std::string& file) {
+  captureFile_ = file;
+  captureSucceeded_ = false;
+  RunFrame();
+  return captureSucceeded_;
+}
+
+int Application::Run() {
+  if (!started_) return 1;
+  int status = 0;
+  const bool scripted = !options_.script.empty();
+  int frames = options_.frames;
+  if (options_.headless && frames == 0 && !scripted) frames = 1;
+  bool captured = false;
+  for (int i = 0; i < frames && !quitRequested_; ++i) {
+    if (!scripted && !options_.screenshot.empty() && i == frames - 1) {
+      if (!RunFrameAndCapture(options_.screenshot)) status = 1;
+      captured = true;
+    } else {
+      RunFrame();
+    }
+  }
+  if (scripted && !quitRequested_) {
+    ScriptDriver driver(*this);
+    status = driver.Run(options_.script);
+  } else if (frames == 0) {
+    while (!quitRequested_) RunFrame();
+  }
+  if (!options_.screenshot.empty() && !captured && !RunFrameAndCapture(options_.screenshot)) status = 1;
+  Shutdown();
+  return status;
+}
+
+void Application::Shutdown() {
+  if (world_) {
+    world_->SendApplicationQuit();
+    files::FlushAsyncWrites();
+    HttpClient::Shutdown();
+    world_.reset();
+  }
+  Resources::ClearCache();
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (sdlStarted_) {
+    AudioDevice::Close();
+    SDL_Quit();
+  }
+  sdlStarted_ = false;
+  started_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/SdlEvents.h"
+#include "engine/core/World.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+
+// The host: SDL, the window (or the off-screen surface when headless), the world and the main
+// loop. A frame feeds input, runs the event system and the world's phases (layout after
+// LateUpdate), polls HTTP and file writes, draws the canvases and presents. Game logic advances
+// in fixed 1/60 s steps: a window catches up at most a few steps after a stall, headless runs
+// exactly one step per frame.
+class Application {
+ public:
+  using Options = LaunchOptions;
+  static constexpr float kStepSeconds = 1.0f / 60.0f;
+
+  explicit Application(Options options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Brings up SDL, the renderer, the resource folders and the world, calls `registerComponents`
+  // and loads scene 0. False (logged) when the host cannot start.
+  bool Start(const std::function<void()>& registerComponents);
+  // Runs as the options say (frames, then the script, then the screenshot) or until the window
+  // closes; returns the process exit status.
+  int Run();
+
+  // One frame. `feedInput` runs after the platform's events were fed, so injected input lands
+  // in this frame.
+  void RunFrame(const std::function<void()>& feedInput = {});
+  // One frame whose picture is written to `file` (PNG); false when it cannot be written.
+  bool RunFrameAndCapture(const std::string& file);
+
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  const Options& options() const { return options_; }
+  World& world() { return *world_; }
+  gfx::Renderer& renderer() { return *renderer_; }
+
+ private:
+  bool StartVideo();
+  void PollPlatformEvents();
+  void SetPaused(bool paused);
+  void UpdateScreenSize();
+  void Step(bool draw, const std::function<void()>& feedInput);
+  void Shutdown();
+
+  Options options_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<gfx::Renderer> renderer_;
+  std::unique_ptr<World> world_;
+  SdlEventTranslator events_;
+  bool sdlStarted_ = false;
+  bool started_ = false;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  double nextStepAt_ = 0;
+  std::string captureFile_;
+  bool captureSucceeded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// What the player did this frame. The app (and the script driver) feed it; mouse and touch
+// arrive as one pointer. Positions are screen pixels, origin top-left, y down.
+class Input {
+ public:
+  enum class PointerPhase { Down, Move, Up };
+  struct PointerEvent {
+    PointerPhase phase;
+    Vec2 position;
+  };
+
+  // Clears this frame's edges (down/up, typed text, pointer events). Call before feeding a frame.
+  static void BeginFrame();
+  // Forgets everything, held keys and pointer included.
+  static void Reset();
+
+  static void PointerDown(Vec2 position);
+  static void PointerMove(Vec2 position);
+  static void PointerUp(Vec2 position);
+  // Key names are lower case ("escape", "backspace", "return", "left", "a"); the platform back
+  // key arrives as "back" or "escape" and reads as "escape".
+  static void KeyDown(std::string_view name);
+  static void KeyUp(std::string_view name);
+  static void TextInput(std::string_view utf8);
+
+  static bool GetPointerDown() { return pointerWentDown_; }
+  static bool GetPointerHeld() { return pointerHeld_; }
+  static bool GetPointerUp() { return pointerWentUp_; }
+  static Vec2 PointerPosition() { return pointerPosition_; }
+
+  static bool GetKeyDown(std::string_view name);
+  static bool GetKey(std::string_view name);
+  static bool GetKeyUp(std::string_view name);
+  // UTF-8 typed this frame.
+  static const std::string& TypedText() { return typed_; }
+
+  // The pointer's events of this frame in order, so a press and release in one frame both count.
+  static const std::vector<PointerEvent>& PointerEvents() { return pointerEvents_; }
+
+ private:
+  static std::string Normalize(std::string_view name);
+  static bool Contains(const std::vector<std::string>& names, std::string_view name);
+
+  static inline bool pointerWentDown_ = false;
+  static inline bool pointerHeld_ = false;
+  static inline bool pointerWentUp_ = false;
+  static inline Vec2 pointerPosition_{};
+  static inline std::vector<PointerEvent> pointerEvents_;
+  static inline std::vector<std::string> keysHeld_;
+  static inline std::vector<std::string> keysDown_;
+  static inline std::vector<std::string> keysUp_;
+  static inline std::string typed_;
+};
+
+}  // namespace engine

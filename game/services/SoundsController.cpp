@@ -1,0 +1,117 @@
+#include "game/services/SoundsController.h"
+
+#include "engine/assets/AssetFolders.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/GameController.h"
+
+namespace game {
+
+engine::Ref<SoundsController> SoundsController::shared;
+
+namespace {
+std::shared_ptr<engine::AudioClip> LoadClip(const std::filesystem::path& withoutExtension) {
+  for (const char* extension : {".wav", ".ogg"}) {
+    std::filesystem::path file = withoutExtension;
+    file += extension;
+    if (std::filesystem::exists(file)) return engine::AudioClip::Load(file.string());
+  }
+  return nullptr;
+}
+}  // namespace
+
+SoundsController::~SoundsController() {
+  musicPlayer.Stop();
+  soundsPlayer.Stop();
+}
+
+void SoundsController::PlayShared(const std::string& name, float volume) {
+  if (SoundsController* controller = instance()) {
+    controller->PlaySound(name, volume);
+  } else {
+    engine::log::Warning("no sound " + name);
+  }
+}
+
+void SoundsController::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
+  if (auto it = fields.find("sounds"); it != fields.end() && it->is_array()) {
+    for (const auto& entry : *it) {
+      if (!entry.is_string() || !engine::assets::IsContainedPath(entry.get<std::string>())) continue;
+      if (auto clip = engine::AudioClip::Load(engine::assets::AssetFile(entry.get<std::string>()).string())) {
+        sounds.push_back(clip);
+      }
+    }
+  }
+  const std::string music = engine::fields::String(fields, "music");
+  if (!music.empty() && engine::assets::IsContainedPath(music)) {
+    musicPlayer.SetClip(engine::AudioClip::Load(engine::assets::AssetFile(music).string()));
+  }
+  musicPlayer.SetLoop(engine::fields::Bool(fields, "musicLoop", true));
+  musicPlayer.SetVolume(engine::fields::Float(fields, "musicVolume", 0.5f));
+  soundsPlayer.SetVolume(engine::fields::Float(fields, "soundsVolume", 1.0f));
+  isMusic = engine::fields::Bool(fields, "isMusic", isMusic);
+  isSounds = engine::fields::Bool(fields, "isSounds", isSounds);
+}
+
+void SoundsController::Start() {
+  // A reloaded start scene brings a fresh controller; the older one must not keep playing beside it.
+  if (SoundsController* older = shared.Get(); older && older != this) {
+    older->musicPlayer.Stop();
+    engine::World::Current().Destroy(older->object());
+  }
+  shared = this;
+  StartCoroutine(StartUp());
+}
+
+engine::Task SoundsController::StartUp() {
+  co_await engine::WaitUntil{[] {
+    GameController* controller = GameController::Instance();
+    return controller && controller->IsDataReady();
+  }};
+  if (engine::Preferences::GetInt("Music", 1) == 0) SetMusic(false);
+  if (engine::Preferences::GetInt("Sounds", 1) == 0) SetSound(false);
+  for (const auto& clip : sounds) {
+    const std::string name = clip->name().substr(0, clip->name().find('.'));
+    if (soundsBag.count(name)) {
+      engine::log::Error("There are no sounds available");
+      break;
+    }
+    soundsBag[name] = clip;
+  }
+  engine::World::Current().DontDestroyOnLoad(object());
+  musicPlayer.Play();
+}
+
+void SoundsController::PlaySound(const std::string& name, float volume) {
+  auto it = soundsBag.find(name);
+  if (it == soundsBag.end()) {
+    engine::log::Warning("no sound " + name);
+    return;
+  }
+  soundsPlayer.PlayOneShot(it->second, volume);
+}
+
+void SoundsController::SetMusic(bool state) {
+  engine::Preferences::SetInt("Music", state ? 1 : 0);
+  musicPlayer.SetMute(!state);
+  isMusic = state;
+}
+
+void SoundsController::SetSound(bool state) {
+  engine::Preferences::SetInt("Sounds", state ? 1 : 0);
+  soundsPlayer.SetMute(!state);
+  isSounds = state;
+}
+
+void SoundsController::StopAllSounds() { soundsPlayer.Stop(); }
+
+void SoundsController::AddNewSounds(const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    if (!engine::assets::IsContainedPath("NewTracks/" + name)) continue;
+    if (auto clip = LoadClip(engine::assets::ResourcesFolder() / ("NewTracks/" + name))) soundsBag[name] = clip;
+  }
+}
+
+}  // namespace game

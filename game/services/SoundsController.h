@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/EffectPlayer.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/core/Component.h"
+
+namespace game {
+
+// Plays the music and the named sound effects of the whole game; each channel can be switched off,
+// and the choice persists in the preferences "Music" and "Sounds".
+class SoundsController : public engine::Component {
+  ENGINE_COMPONENT("SoundsController")
+
+ public:
+  ~SoundsController() override;
+
+  static SoundsController* instance() { return shared.Get(); }
+  // Plays on the shared instance; a missing instance or clip only logs.
+  static void PlayShared(const std::string& name, float volume = 1.0f);
+
+  void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
+
+  void PlaySound(const std::string& name) { PlaySound(name, 1.0f); }
+  void PlaySound(const std::string& name, float volume);
+  void SetMusic(bool state);
+  void SetSound(bool state);
+  void StopAllSounds();
+  void AddNewSounds(const std::vector<std::string>& names);
+
+  std::vector<std::shared_ptr<engine::AudioClip>> sounds;
+  engine::MusicPlayer musicPlayer;
+  engine::EffectPlayer soundsPlayer;
+  bool isMusic = true;
+  bool isSounds = true;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>> soundsBag;
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Task StartUp();
+
+  static engine::Ref<SoundsController> shared;
+};
+
+}  // namespace game
