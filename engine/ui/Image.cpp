@@ -99,7 +99,7 @@ void Image::Deserialize(const Json& json, TemplateContext& context) {
   Graphic::Deserialize(json, context);
   const std::string path = engine::fields::String(json, "sprite");
   if (!path.empty()) SetSpritePath(path);
-  type_ = fields::Enum(json, "type", {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}},
+  type_ = fields::Enum(json, "imageType", {{"Simple", Type::Simple}, {"Sliced", Type::Sliced}, {"Filled", Type::Filled}},
                        type_, context);
   fillMethod_ = fields::Enum(json, "fillMethod",
                              {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}},

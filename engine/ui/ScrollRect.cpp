@@ -152,7 +152,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
   if (!content || !isActiveAndEnabled()) return;
   velocity_ = {};
   dragging_ = true;
-  pointerStart_ = ViewportLocal(data.position);
+  // From the press, so the content follows the finger exactly, threshold included.
+  pointerStart_ = ViewportLocal(data.pressPosition);
   contentStart_ = content->rect().anchoredPosition();
 }
 

@@ -1,6 +1,6 @@
 #include "game/popups/ErrorPopup.h"
 
-#include "engine/app/Application.h"
+#include "engine/platform/Quit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
@@ -31,7 +31,7 @@ void ErrorPopup::OnOpen() {
   if (reload) reload->onClick().AddListener([] {
     if (GameController* game = GameController::Instance()) game->Reload();
   });
-  if (quit) quit->onClick().AddListener([] { engine::Application::Quit(); });
+  if (quit) quit->onClick().AddListener([] { engine::platform::RequestQuit(); });
 }
 
 }  // namespace game

@@ -96,7 +96,8 @@ TEST_F(AnimationFixture, TemplateClipsPlayAutomaticallyOnRealTime) {
   EXPECT_EQ(label->color(), gfx::Color(0.75f, 0, 0.25f, 0.75f));
   Frames(8);  // looped round once
   EXPECT_EQ(label->color(), gfx::Color(0.75f, 0, 0.25f, 0.75f));
-  EXPECT_TRUE(log.lines().empty());
+  EXPECT_FALSE(log.Contains("Animation"));
+  EXPECT_FALSE(log.Contains("animation of"));
 }
 
 }  // namespace

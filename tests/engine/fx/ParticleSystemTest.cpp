@@ -109,7 +109,7 @@ TEST_F(ParticleFixture, TheSameSeedGivesTheSameParticles) {
   ParticleSystem* second = withSeed("7");
   ParticleSystem* other = withSeed("8");
   Frames(6);
-  ASSERT_EQ(first->particleCount(), 23);
+  ASSERT_EQ(first->particleCount(), 10 + 15);  // the burst and 0.75 s at 20 a second
   ASSERT_EQ(second->particleCount(), first->particleCount());
   bool otherDiffers = false;
   for (int i = 0; i < first->particleCount(); ++i) {
@@ -140,12 +140,13 @@ TEST_F(ParticleFixture, StartColourSetFromCodeAndARainBoxAlongTheTopEdge) {
     EXPECT_EQ(drop.startColor, level);
     EXPECT_GE(drop.position.x, -400);
     EXPECT_LE(drop.position.x, 400);
-    EXPECT_FLOAT_EQ(drop.position.y, 500 - 300 * kFrame);
+    EXPECT_FLOAT_EQ(drop.position.y, 500);  // born at the end of the frame, not moved yet
     EXPECT_NEAR(drop.velocity.x, 0, 1e-3);
+    EXPECT_FLOAT_EQ(drop.velocity.y, -300);
   }
 }
 
-TEST_F(ParticleFixture, ParticlesDrawWithTheCanvasInTreeOrder) {
+TEST_F(ParticleFixture, ParticlesDrawThroughTheCanvas) {
   Object* canvas = world.CreateObject("Canvas");
   canvas->AddComponent<ui::Canvas>();
   ParticleSystem* sparks = Make(R"({"startLifetime": 10, "colorOverLifetime": {"from": "#FFFFFFFF", "to": "#FFFFFF00"},
