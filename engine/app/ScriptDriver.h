@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <istream>
 #include <optional>
 #include <string>
 
@@ -13,7 +12,6 @@ namespace engine {
 
 class Application;
 class Object;
-class ScriptInput;
 
 // Plays automation commands against the running application, one a line, answering each with
 // one line on standard output: "ok" or "error: <reason>".

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <cmath>
+
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/Templates.h"
+#include "engine/ui/UiFields.h"
 
 namespace engine::ui {
 
@@ -61,13 +62,13 @@ void LayoutGroup::AppendCommonInputs(std::vector<float>& inputs) const {
                                static_cast<float>(childAlignment_)});
 }
 
-void LayoutGroup::Deserialize(const Json& json, TemplateContext&) {
+void LayoutGroup::Deserialize(const Json& json, TemplateContext& context) {
   if (auto it = json.find("padding"); it != json.end()) {
     if (it->is_object()) {
-      padding_.left = fields::Float(*it, "left", padding_.left);
-      padding_.right = fields::Float(*it, "right", padding_.right);
-      padding_.top = fields::Float(*it, "top", padding_.top);
-      padding_.bottom = fields::Float(*it, "bottom", padding_.bottom);
+      padding_.left = engine::fields::Float(*it, "left", padding_.left);
+      padding_.right = engine::fields::Float(*it, "right", padding_.right);
+      padding_.top = engine::fields::Float(*it, "top", padding_.top);
+      padding_.bottom = engine::fields::Float(*it, "bottom", padding_.bottom);
     } else if (it->is_array() && it->size() == 4) {
       // [left, right, top, bottom]
       float values[4] = {padding_.left, padding_.right, padding_.top, padding_.bottom};
@@ -79,7 +80,7 @@ void LayoutGroup::Deserialize(const Json& json, TemplateContext&) {
       padding_ = {all, all, all, all};
     }
   }
-  childAlignment_ = ParseTextAnchor(fields::String(json, "childAlignment", ""), childAlignment_);
+  childAlignment_ = ui::fields::Anchor(json, "childAlignment", childAlignment_, context);
 }
 
 }  // namespace engine::ui

@@ -95,7 +95,7 @@ void Text::Deserialize(const Json& json, TemplateContext& context) {
   text_ = engine::fields::String(json, "text", text_);
   font_ = engine::fields::String(json, "font", font_);
   fontSize_ = engine::fields::Int(json, "fontSize", fontSize_);
-  alignment_ = ParseTextAnchor(engine::fields::String(json, "alignment", "UpperLeft"), alignment_);
+  alignment_ = fields::Anchor(json, "alignment", alignment_, context);
   wrap_ = engine::fields::Bool(json, "wrap", wrap_);
   lineSpacing_ = engine::fields::Float(json, "lineSpacing", lineSpacing_);
   bestFit_ = engine::fields::Bool(json, "bestFit", bestFit_);

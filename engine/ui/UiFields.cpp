@@ -24,6 +24,16 @@ gfx::Color Color(const Json& json, const char* key, const gfx::Color& fallback) 
   return fallback;
 }
 
+TextAnchor Anchor(const Json& json, const char* key, TextAnchor fallback, TemplateContext& context) {
+  const std::string name = engine::fields::String(json, key);
+  if (name.empty()) return fallback;
+  constexpr auto kUnknown = static_cast<TextAnchor>(-1);
+  const TextAnchor anchor = ParseTextAnchor(name, kUnknown);
+  if (anchor != kUnknown) return anchor;
+  WarnUnknown(context, key, name);
+  return fallback;
+}
+
 void WarnUnknown(TemplateContext& context, const char* key, const std::string& value) {
   context.Warn(std::string("field '") + key + "' has an unknown value '" + value + "'");
 }

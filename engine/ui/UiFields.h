@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/gfx/Color.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 class TemplateContext;
@@ -22,6 +23,9 @@ E Enum(const Json& json, const char* key, std::initializer_list<std::pair<const 
        TemplateContext& context);
 
 void WarnUnknown(TemplateContext& context, const char* key, const std::string& value);
+
+// "UpperLeft" … "LowerRight".
+TextAnchor Anchor(const Json& json, const char* key, TextAnchor fallback, TemplateContext& context);
 
 template <class E>
 E Enum(const Json& json, const char* key, std::initializer_list<std::pair<const char*, E>> names, E fallback,

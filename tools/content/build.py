@@ -70,6 +70,13 @@ def render_ui(root):
         for future in futures:
             future.result()
     pictures.write_png_rgba(root / "ui" / "pen.png", 64, 64, ui_art.pen_alpha)
+    write_sprite_borders(root / "ui")
+
+
+def write_sprite_borders(folder):
+    """Nine-slice borders beside each sprite (left, bottom, right, top in pixels), read by the engine."""
+    for name, (_, _, border) in ui_art.NINE_SLICE.items():
+        (folder / (name + ".sprite.json")).write_text(json.dumps({"border": [border] * 4}) + "\n", encoding="utf-8")
 
 
 def curation_report(catalog, texts):
