@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/app/demo/DemoComponents.h"
+#include "game/core/RegisterGameComponents.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   if (!app.Start([] {
         engine::RegisterEngineComponents();
         engine::demo::RegisterDemoComponents();
+        game::RegisterGameComponents();
       }))
     return 1;
   return app.Run();

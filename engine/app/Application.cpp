@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include "engine/platform/Quit.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -75,7 +77,7 @@ bool Application::Start(const std::function<void()>& registerComponents) {
   UpdateScreenSize();
 
   if (registerComponents) registerComponents();
-  world_->LoadScene(0);
+  world_->LoadScene(options_.scene);
   world_->EndFrame();  // builds scene 0 now, so the first frame already shows it
   nextStepAt_ = platform::MonotonicSeconds();
   started_ = true;
@@ -133,6 +135,7 @@ void Application::PollPlatformEvents() {
       case AppSignal::None: break;
     }
   }
+  if (platform::QuitRequested()) quitRequested_ = true;
 }
 
 void Application::Step(bool draw, const std::function<void()>& feedInput) {

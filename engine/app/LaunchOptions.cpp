@@ -20,7 +20,7 @@ bool ParseNumber(const std::string& text, Number& out, Number minimum) {
 
 const char* LaunchUsage() {
   return "usage: glimpse [--headless] [--data-dir DIR] [--resources DIR] [--seed N] [--frames N]\n"
-         "               [--screenshot FILE] [--script FILE|-] [--width PIXELS] [--height PIXELS]\n";
+         "               [--screenshot FILE] [--script FILE|-] [--width PIXELS] [--height PIXELS] [--scene N]\n";
 }
 
 ParsedOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
@@ -64,6 +64,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
       if (ok) options.seed = seed;
     } else if (option == "--frames") {
       ok = number(options.frames, 0);
+    } else if (option == "--scene") {
+      ok = number(options.scene, 0);
     } else if (option == "--width") {
       ok = number(options.width, 1);
     } else if (option == "--height") {

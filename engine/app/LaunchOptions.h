@@ -16,6 +16,7 @@ struct LaunchOptions {
   int frames = 0;                // frames to run before the script (or before quitting); 0: no limit
   std::string screenshot;        // a PNG of the last frame
   std::string script;            // automation commands; "-" reads standard input
+  int scene = 0;                 // build index of the first scene
   int width = 540;               // window or off-screen size in pixels
   int height = 960;
   bool help = false;

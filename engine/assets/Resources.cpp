@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/platform/Files.h"
 
@@ -107,6 +108,26 @@ std::shared_ptr<gfx::Texture> Resources::LoadFrom<gfx::Texture>(const fs::path& 
   return file ? TextureAt(*file) : nullptr;
 }
 
+// A picture may carry import settings beside it ("panel.sprite.json"): its nine-slice border
+// (left, bottom, right, top in pixels) and its pivot.
+static void ApplySpriteSettings(const fs::path& picture, gfx::Sprite& sprite) {
+  fs::path settingsFile = picture;
+  settingsFile.replace_extension(".sprite.json");
+  if (!fs::exists(settingsFile)) return;
+  auto text = files::ReadText(settingsFile.string());
+  Json settings = text ? Json::parse(*text, nullptr, false) : Json();
+  if (!settings.is_object()) {
+    log::Warning("Sprite settings cannot be read: " + settingsFile.string());
+    return;
+  }
+  if (auto border = settings.find("border"); border != settings.end() && border->is_array() && border->size() == 4) {
+    float edges[4] = {};
+    for (size_t i = 0; i < 4; ++i) edges[i] = (*border)[i].is_number() ? (*border)[i].get<float>() : 0.0f;
+    sprite.border = {edges[0], edges[1], edges[2], edges[3]};
+  }
+  sprite.pivot = fields::Vector2(settings, "pivot", sprite.pivot);
+}
+
 template <>
 std::shared_ptr<gfx::Sprite> Resources::LoadFrom<gfx::Sprite>(const fs::path& folder, const std::string& path) {
   auto file = Locate(folder, path, kPictureExtensions, "picture");
@@ -116,6 +137,7 @@ std::shared_ptr<gfx::Sprite> Resources::LoadFrom<gfx::Sprite>(const fs::path& fo
   auto texture = TextureAt(*file);
   if (!texture) return nullptr;
   auto sprite = std::make_shared<gfx::Sprite>(gfx::Sprite::FromTexture(std::move(texture)));
+  ApplySpriteSettings(*file, *sprite);
   cache[file->string()] = sprite;
   return sprite;
 }

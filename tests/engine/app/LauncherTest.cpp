@@ -23,7 +23,7 @@ class LauncherTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::vector<std::string> Headless(std::vector<std::string> more) const {
-    std::vector<std::string> arguments{"--headless", "--seed", "7", "--data-dir", (dir_ / "data").string()};
+    std::vector<std::string> arguments{"--headless", "--scene", "2", "--seed", "7", "--data-dir", (dir_ / "data").string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
   }
