@@ -89,6 +89,13 @@ int ScriptDriver::Run(const std::string& source) {
   return 0;
 }
 
+std::string ScriptDriver::RunLine(std::string_view line) {
+  const ParsedScriptLine parsed = ParseScriptLine(line);
+  if (!parsed.error.empty()) return parsed.error;
+  if (!parsed.command) return "";
+  return Execute(*parsed.command);
+}
+
 std::string ScriptDriver::Execute(const ScriptCommand& command) {
   const std::string& name = command.name;
   if (name == "frames") return Frames(command);

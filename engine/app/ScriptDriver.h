@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/app/ScriptCommand.h"
 #include "engine/core/Json.h"
@@ -33,6 +34,10 @@ class ScriptDriver {
   // Reads `source` (a file, or "-" for standard input) line by line as lines arrive; returns
   // the exit status: 0 when every command succeeded, 1 after the first error.
   int Run(const std::string& source);
+
+  // Runs one command line in-process (tests drive the game with it); an empty string for
+  // success, else the reason.
+  std::string RunLine(std::string_view line);
 
   // Every live object of the world, for `dump`.
   Json Dump() const;

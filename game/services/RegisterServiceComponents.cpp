@@ -1,0 +1,17 @@
+#include "game/services/RegisterServiceComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/services/SoundsController.h"
+#include "game/services/ThemeColors.h"
+
+namespace game {
+
+void RegisterServiceComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<SoundsController>();
+  ComponentRegistry::Register<SpriteColor>();
+  ComponentRegistry::Register<TextColor>();
+  ComponentRegistry::Register<OutlineColor>();
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/EngineComponents.h"
+#include "engine/app/ScriptDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameController.h"
+#include "game/core/RegisterGameComponents.h"
+
+// Plays the real game headless: the real scenes and assets (or a copy of the resource tree the
+// test changes), a fixed frame time and a seeded random source, driven by script commands.
+class PlayFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    root_ = std::filesystem::temp_directory_path() /
+            ("glimpse-play-" + std::string(info->test_suite_name()) + "-" + info->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "data");
+    engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
+      if (level != engine::log::Level::Info) logged_.emplace_back(line);
+    });
+  }
+
+  void TearDown() override {
+    driver_.reset();
+    app_.reset();
+    engine::Preferences::Reset();
+    engine::log::SetSink({});
+    std::filesystem::remove_all(root_);
+  }
+
+  // A copy of the built-in resource tree the test may break or change before Boot().
+  std::filesystem::path CopyResources() {
+    const auto copy = root_ / "Resources";
+    std::filesystem::copy(std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources", copy,
+                          std::filesystem::copy_options::recursive);
+    resources_ = copy;
+    return copy;
+  }
+
+  // Starts the launcher's application on scene 0; false when it could not start.
+  bool Start() {
+    engine::Preferences::Reset();
+    engine::Application::Options options;
+    options.headless = true;
+    options.seed = 1;
+    options.dataDir = (root_ / "data").string();
+    options.resourcesDir = resources_.string();
+    app_ = std::make_unique<engine::Application>(options);
+    if (!app_->Start([] {
+          engine::RegisterEngineComponents();
+          game::RegisterGameComponents();
+        }))
+      return false;
+    driver_ = std::make_unique<engine::ScriptDriver>(*app_);
+    return true;
+  }
+
+  // Restarts the application on the same persistent folder, as a player reopening the game.
+  bool Restart() {
+    driver_.reset();
+    app_.reset();
+    return Start();
+  }
+
+  // Runs one script command ("click Canvas/Play"); the empty string on success.
+  std::string Do(const std::string& line) { return driver_->RunLine(line); }
+  void Frames(int count) { ASSERT_EQ(Do("frames " + std::to_string(count)), ""); }
+
+  // Runs frames until the loading screen is gone.
+  bool BootToEnd(double seconds = 20) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      game::GameController* controller = game::GameController::Instance();
+      if (controller && controller->IsDataReady() && controller->LoadingScreenClosed()) return true;
+      app_->RunFrame();
+    }
+    return false;
+  }
+
+  engine::Object* Find(const std::string& path) const { return engine::World::Current().Find(path); }
+  std::string TextAt(const std::string& path) const {
+    engine::Object* object = Find(path);
+    auto* text = object ? object->GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->text() : "<no text at " + path + ">";
+  }
+  static game::GameController& Controller() { return *game::GameController::Instance(); }
+  std::filesystem::path DataFile(const std::string& name) const { return root_ / "data" / name; }
+
+  const std::vector<std::string>& Logged() const { return logged_; }
+
+  std::filesystem::path root_;
+  std::filesystem::path resources_;
+  std::unique_ptr<engine::Application> app_;
+  std::unique_ptr<engine::ScriptDriver> driver_;
+  std::vector<std::string> logged_;
+};
