@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/app/ScreenCaptureRequest.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/Resources.h"
@@ -46,6 +47,7 @@ Application::Application(Options options) : options_(std::move(options)) {}
 Application::~Application() { Shutdown(); }
 
 bool Application::Start(const std::function<void()>& registerComponents) {
+  platform::ClearQuitRequest();
   if (options_.headless) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // headless runs are silent unless asked otherwise
@@ -153,6 +155,7 @@ void Application::Step(bool draw, const std::function<void()>& feedInput) {
       captureSucceeded_ = gfx::CaptureScreen(*renderer_, captureFile_);
       captureFile_.clear();
     }
+    if (std::optional<std::string> requested = TakeScreenCaptureRequest()) gfx::CaptureScreen(*renderer_, *requested);
   }
   world_->EndFrame();
   if (draw) renderer_->EndFrame();

@@ -1,5 +1,7 @@
 #include "engine/gfx/Renderer.h"
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -73,7 +75,12 @@ void Renderer::Draw9Slice(const Sprite& sprite, const Quad& corners, Color color
   const float sourceY[4] = {r.y, r.y + sprite.border.bottom, r.y + r.height - sprite.border.top, r.y + r.height};
   const float fractionX[4] = {0, left / width, 1 - right / width, 1};
   const float fractionY[4] = {0, bottom / height, 1 - top / height, 1};
-  auto at = [&](int i, int j) { return origin + axisX * fractionX[i] + axisY * fractionY[j]; };
+  // Upright slices meet on whole pixels, so neighbouring pieces neither gap nor overlap.
+  const bool upright = axisX.y == 0 && axisY.x == 0;
+  auto at = [&](int i, int j) {
+    const Vec2 point = origin + axisX * fractionX[i] + axisY * fractionY[j];
+    return upright ? Vec2{std::round(point.x), std::round(point.y)} : point;
+  };
 
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {

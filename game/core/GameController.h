@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "game/core/Localization.h"
 #include "game/save/DataToSave.h"
 #include "game/save/SaveManager.h"
+#include "game/level/Hint.h"
 #include "game/services/ThemeColor.h"
 
 namespace game {
@@ -84,6 +86,14 @@ class GameController : public engine::Component {
   void LoadNextCategory() { UpdateCategories(); }
   std::vector<Level> GetTasksInfo(const std::string& dirname) const;
   Category GetCategoryByName(const std::string& name) const;
+
+  // Coins (game/level/GameControllerCoins.cpp). Every change reaches the save record in memory and
+  // the coin counter at once, and the file with the next save.
+  int GetCoinsCount() const;
+  // Takes the hint's price of the current level; callers test the balance first.
+  void SpendCoins(Hint hint, const std::any& obj);
+  // Adds `value` (negative takes coins away), with the "coins" sound when `sound`.
+  void EarnCoins(int value, bool sound);
 
   // Progress and saves.
   void SaveGameState(const LevelInfo& data);

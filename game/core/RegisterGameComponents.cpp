@@ -3,6 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/core/GameController.h"
 #include "game/core/LoadingManager.h"
+#include "game/ads/RegisterAdsComponents.h"
+#include "game/level/RegisterLevelComponents.h"
+#include "game/menus/RegisterMenuComponents.h"
 #include "game/popups/RegisterPopupComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 
@@ -11,6 +14,9 @@ namespace game {
 void RegisterGameComponents() {
   engine::ComponentRegistry::Register<GameController>();
   engine::ComponentRegistry::Register<LoadingManager>();
+  RegisterLevelComponents();
+  RegisterAdsComponents();
+  RegisterMenuComponents();
   RegisterPopupComponents();
   RegisterServiceComponents();
 }

@@ -15,6 +15,15 @@ void Destroy(engine::Object* object) {
 }
 }  // namespace
 
+GenericPopupController* GenericPopupController::Shared() {
+  GameController* controller = GameController::Instance();
+  return controller ? controller->popup() : nullptr;
+}
+
+void GenericPopupController::CloseShared() {
+  if (GenericPopupController* popups = Shared()) popups->Close();
+}
+
 IGenericPopup* GenericPopupController::PopupOf(engine::Object* page) {
   if (!page) return nullptr;
   for (const auto& component : page->components()) {

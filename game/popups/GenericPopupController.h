@@ -45,6 +45,11 @@ class GenericPopupController : public engine::Component {
   void OpenPreviousPage();
   void Close();
 
+  // The game controller's popup controller; null before the game controller initialised.
+  static GenericPopupController* Shared();
+  // Close() on the shared controller, when there is one.
+  static void CloseShared();
+
   bool CanBeClosed() const { return canBeClosed; }
   void SetCanBeClosed(bool value);
 

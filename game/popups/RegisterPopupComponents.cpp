@@ -1,7 +1,17 @@
 #include "game/popups/RegisterPopupComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/popups/AboutPopup.h"
 #include "game/popups/ErrorPopup.h"
+#include "game/popups/GdprAdsPopup.h"
+#include "game/popups/GdprConfirmPopup.h"
+#include "game/popups/LanguagesPopup.h"
+#include "game/popups/MonetizationPopup.h"
+#include "game/popups/MoreGamesPopup.h"
+#include "game/popups/PrivacyPopup.h"
+#include "game/popups/RatePopup.h"
+#include "game/popups/SettingsPopup.h"
+#include "game/popups/SuggetGPGamesPopup.h"
 #include "game/popups/GenericPopupContainer.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/SavedProgressPopup.h"
@@ -14,6 +24,16 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<GenericPopupContainer>();
   ComponentRegistry::Register<ErrorPopup>();
   ComponentRegistry::Register<SavedProgressPopup>();
+  ComponentRegistry::Register<AboutPopup>();
+  ComponentRegistry::Register<GdprAdsPopup>();
+  ComponentRegistry::Register<GdprConfirmPopup>();
+  ComponentRegistry::Register<LanguagesPopup>();
+  ComponentRegistry::Register<MonetizationPopup>();
+  ComponentRegistry::Register<MoreGamesPopup>();
+  ComponentRegistry::Register<PrivacyPopup>();
+  ComponentRegistry::Register<RatePopup>();
+  ComponentRegistry::Register<SettingsPopup>();
+  ComponentRegistry::Register<SuggetGPGamesPopup>();
 }
 
 }  // namespace game

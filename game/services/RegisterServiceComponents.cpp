@@ -1,6 +1,8 @@
 #include "game/services/RegisterServiceComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/services/LocalizedText.h"
+#include "game/services/PressScale.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
 
@@ -12,6 +14,8 @@ void RegisterServiceComponents() {
   ComponentRegistry::Register<SpriteColor>();
   ComponentRegistry::Register<TextColor>();
   ComponentRegistry::Register<OutlineColor>();
+  ComponentRegistry::Register<LocalizedText>();
+  ComponentRegistry::Register<PressScale>();
 }
 
 }  // namespace game

@@ -4,13 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Random.h"
+
 #include "engine/core/Task.h"
 #include "engine/core/Templates.h"
 
 #include "game/content/LocalizationItem.h"
 #include "game/content/LocalizationItemType.h"
+#include "game/level/Hint.h"
+
+namespace engine::ui {
+class Button;
+}
 
 namespace game {
+
+class Letter;
+class LetterField;
 
 // Small operations shared across the game; each group lives in its own source file.
 class Utils {
@@ -24,6 +34,20 @@ class Utils {
                                     const LocalizedTextTable& texts, const std::string& currentCategoryName);
   // `s` with its first letter upper-cased; "" for "".
   static std::string Capitalize(const std::string& s);
+  // The same expansion with the texts of the current language and the current category's name.
+  static std::string RenderMustache(const std::string& testString, std::optional<LocalizationItemType> key = std::nullopt);
+
+  // Sound toggles (UtilsSounds.cpp). Each dims the button's image by 0.5 while its channel is off;
+  // the dimming is relative, so the caller shows the button in the matching state first.
+
+  static void ToggleMusic(engine::ui::Button* button);
+  static void ToggleMusic(engine::ui::Button* button, bool state);
+  static void ToggleSounds(engine::ui::Button* button);
+  static void ToggleSounds(engine::ui::Button* button, bool state);
+  // Both channels off when either is on; both on when both are off.
+  static void ToggleSoundsAndMusic(engine::ui::Button* button);
+  // Adds `delta` to the opacity of the button's image.
+  static void ShiftImageAlpha(engine::ui::Button* button, float delta);
 
   // Screens and templates (UtilsScreen.cpp).
 
@@ -40,6 +64,63 @@ class Utils {
   // Loads the template at `path` ("Prefabs/..."), waits `delay` seconds, plays `sound` and
   // instantiates the template under `parent`.
   static engine::Task SpawnResourcesObject(std::string path, float delay, std::string sound, engine::Ref<engine::Object> parent);
+
+  // Buttons (UtilsButtons.cpp). A disabled button fades out (its "FadeOut" animation when it has one)
+  // and its image drops from above 0.9 to half opacity; an enabled one comes back. With a theme
+  // colour on the button the rule is applied again after every colour application.
+  static void DisableButton(engine::ui::Button* button);
+  static void EnableButton(engine::ui::Button* button);
+
+  // Sharing (UtilsShare.cpp). Captures the screen into the persistent folder as a new
+  // "screen<ticks>.png", removing the previous capture (preference "scr").
+  static engine::Task Share();
+
+  // Letters (UtilsLetters.cpp). Letters are in board order and slots in slot order for the whole
+  // level; `rightLetters` is the level's list of unrevealed answer cells, consumed from the front.
+
+  // Puts the letter into the first empty slot (nothing while the level is paused).
+  static void LetterClick(Letter* letter, const std::vector<LetterField*>& list);
+  // Sends the slot's placed letter back to the board; revealed and empty slots stay as they are.
+  static void Clear(LetterField* item);
+  static void ClearAll(const std::vector<LetterField*>& list);
+  // Clears the slot marked last and marks the one before it.
+  static void ClearField(const std::vector<LetterField*>& list);
+  static void RevealOneLetter(const std::vector<LetterField*>& fields, const std::vector<Letter*>& letters,
+                              std::vector<char32_t>& rightLetters);
+  // Locks the next answer letter into the first empty slot; one letter a call.
+  static void RevealLetter(const std::vector<LetterField*>& fields, const std::vector<Letter*>& letters,
+                           std::vector<char32_t>& rightLetters);
+  // Takes wrong letters off the board, leaving at most 3, 2 or 1 of them by the cells still unrevealed.
+  static void RemoveWrongLetters(const std::vector<LetterField*>& fields, const std::vector<Letter*>& letters,
+                                 const std::vector<char32_t>& rightLetters);
+  static void SolveTask(const std::vector<LetterField*>& fields, const std::vector<Letter*>& letters,
+                        std::vector<char32_t>& rightLetters);
+  // Fisher-Yates: for n from the length down to 2 the entry at n-1 swaps with a uniformly drawn one.
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    for (size_t n = list.size(); n >= 2; --n) {
+      const size_t k = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(n)));
+      std::swap(list[n - 1], list[k]);
+    }
+  }
+
+  // Coins and prices (UtilsCoins.cpp).
+
+  // Whether the balance covers the hint's price; when not, "wrong" plays and the counter draws attention.
+  static bool EnoughCoinsForHint(Hint hint);
+  static bool EnoughCoinsForHint(Hint hint, bool isSoundNeeded);
+  // Shows the balance on the object tagged "coinText" (frozen once the level is solved).
+  static void SetCoinsText();
+  // Writes `value` into the label at "Image/cost" below `position`.
+  static void SetUpCost(engine::Object* position, int value);
+
+  // Level end (UtilsLevel.cpp).
+
+  // The coins a win screen shows for the level just ended: "+60", "0", "-60", or the stake of a bet.
+  static std::string WinCoinsLabel();
+  // After a win screen: the next level, the menu after a category's last level, or the error popup
+  // when the next picture is missing.
+  static void OnLevelComplete();
 };
 
 }  // namespace game

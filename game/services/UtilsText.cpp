@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Unicode.h"
+#include "game/core/GameController.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,12 @@ std::string Utils::RenderMustache(const std::string& testString, std::optional<L
     text.replace(start, end + kClose.size() - start, replacement);
   }
   return text;
+}
+
+std::string Utils::RenderMustache(const std::string& testString, std::optional<LocalizationItemType> key) {
+  const GameController* controller = GameController::Instance();
+  if (!controller || !controller->LocalizedText) return RenderMustache(testString, key, {}, "");
+  return RenderMustache(testString, key, *controller->LocalizedText, controller->CurrentCategory.localizedName);
 }
 
 std::string Utils::Capitalize(const std::string& s) {

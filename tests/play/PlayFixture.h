@@ -99,6 +99,8 @@ class PlayFixture : public ::testing::Test {
 
   const std::vector<std::string>& Logged() const { return logged_; }
 
+ public:
+
   std::filesystem::path root_;
   std::filesystem::path resources_;
   std::unique_ptr<engine::Application> app_;

@@ -1,0 +1,54 @@
+#include "game/ads/SimpleWinPopup.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Unicode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/ads/WinScreenParts.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelStateController.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+void SimpleWinPopup::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
+  context.Bind(fields, "answer", answer);
+  context.Bind(fields, "cost", cost);
+  context.Bind(fields, "continueButton", continueButton);
+  context.Bind(fields, "description", description);
+  context.Bind(fields, "doubleCoins", doubleCoins);
+  context.Bind(fields, "actions", actions);
+  context.Bind(fields, "descriptionPopup", descriptionPopup);
+}
+
+void SimpleWinPopup::OnEnable() {
+  if (shown || !GameController::Instance()) return;
+  shown = true;
+  SetUp();
+}
+
+void SimpleWinPopup::SetUp() {
+  if (LevelStateController::currentLevel.AnswerType() != AnswerType::Variants) SoundsController::PlayShared("trill");
+  if (answer) answer->SetText(engine::unicode::ToUpper(LevelStateController::rightAnswer));
+  if (cost) {
+    cost->SetText(Utils::WinCoinsLabel());
+    StartCoroutine(win_screen::CountCoins(cost));
+  }
+  win_screen::BindContinue(continueButton.Get());
+  isDescription = !LevelStateController::imageDescription.empty();
+  // The reward multiplier needs a rewarded advert, and this build has no advertising controller.
+  isMultiply = false;
+  if (actions) actions->SetActive(isDescription || isMultiply);
+  if (description) {
+    description->gameObject().SetActive(isDescription);
+    description->onClick().AddListener([this] {
+      win_screen::ShowDescription(descriptionPopup.Get());
+      if (actions) actions->SetActive(doubleCoins && doubleCoins->gameObject().activeSelf());
+      if (description) description->gameObject().SetActive(false);
+    });
+  }
+  if (doubleCoins) doubleCoins->gameObject().SetActive(isMultiply);
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "game/ads/WinPopup.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Unicode.h"
+#include "engine/core/World.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/ads/WinScreenParts.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelStateController.h"
+#include "game/resources/ResourcesManager.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+void WinPopup::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
+  context.Bind(fields, "image", image);
+  if (const std::string path = engine::fields::String(fields, "loseman"); !path.empty()) {
+    loseman = engine::Resources::Load<engine::gfx::Sprite>(path);
+  }
+  context.Bind(fields, "continueButton", continueButton);
+  context.Bind(fields, "multiplyCoins", multiplyCoins);
+  context.Bind(fields, "descriptionButton", descriptionButton);
+  context.Bind(fields, "answer", answer);
+  context.Bind(fields, "cost", cost);
+  context.Bind(fields, "mainTransform", mainTransform);
+  context.Bind(fields, "wincanvas", wincanvas);
+  context.Bind(fields, "descriptionPopup", descriptionPopup);
+  context.Bind(fields, "noImageBack", noImageBack);
+  context.Bind(fields, "fireworksCanvas", fireworksCanvas);
+}
+
+void WinPopup::Awake() { firework = Utils::CreateFromPrefab("Firework"); }
+
+void WinPopup::OnEnable() {
+  if (shown || !GameController::Instance()) return;
+  shown = true;
+  Initialize();
+  if (GameController::Instance()->DisableFireworks()) return;
+  if (LevelStateController::completeLvlCoins <= 0) {
+    StartCoroutine(Utils::SpawnResourcesObject("Prefabs/RainDrop", 1, "rain", mainTransform));
+  } else {
+    StartCoroutine(Fireworks(1, 0.3f));
+  }
+}
+
+void WinPopup::Initialize() {
+  GameController& controller = *GameController::Instance();
+  const Level& level = LevelStateController::currentLevel;
+  const int coins = LevelStateController::completeLvlCoins;
+  engine::Object* winMan = gameObject().Find("WinMan");
+  if (controller.DisableCharacters()) {
+    if (winMan) {
+      winMan->SetActive(false);
+    } else {
+      engine::log::Warning("Character not founded");
+    }
+  } else if (coins <= 0 && winMan && loseman) {
+    if (auto* picture = winMan->GetComponent<engine::ui::Image>()) picture->SetSprite(loseman);
+  }
+  // The reward multiplier needs a rewarded advert, and this build has no advertising controller.
+  if (multiplyCoins) multiplyCoins->gameObject().SetActive(false);
+  const bool described = !LevelStateController::imageDescription.empty();
+  if (descriptionButton) {
+    descriptionButton->gameObject().SetActive(described);
+    descriptionButton->onClick().AddListener([this] {
+      win_screen::ShowDescription(descriptionPopup.Get());
+      if (descriptionButton) descriptionButton->gameObject().SetActive(false);
+    });
+  }
+  auto* animator = GetComponent<engine::Animator>();
+  if (level.noImage) {
+    if (wincanvas) wincanvas->SetEnabled(false);
+    if (noImageBack) noImageBack->SetActive(true);
+    if (animator) animator->SetBool("winPopup2", true);
+  } else if (animator) {
+    animator->SetBool("winPopup1", true);
+  }
+  if (image && !level.noImage) {
+    if (auto picture = controller.ResourcesManager().Get<LevelImagesResource>(level)->GetFirst()) image->SetSprite(picture);
+  }
+  if (answer) answer->SetText(engine::unicode::ToUpper(LevelStateController::rightAnswer));
+  if (cost) {
+    cost->SetText(Utils::WinCoinsLabel());
+    StartCoroutine(win_screen::CountCoins(cost));
+  }
+  win_screen::BindContinue(continueButton.Get());
+  if (engine::Object* counter = engine::World::Current().FindWithTag("coinText")) {
+    engine::Object* holder = counter->parent();
+    auto* canvas = holder ? holder->GetComponentInParent<engine::ui::Canvas>() : nullptr;
+    if (canvas && !canvas->isRootCanvas()) canvas->SetSortingOrder(1);
+  }
+  SoundsController::PlayShared("finish");
+}
+
+engine::Task WinPopup::Fireworks(float delay, float shortDelay) {
+  while (LevelStateController::isPaused) {
+    co_await engine::WaitForSeconds{delay};
+    if (!fireworksCanvas) co_return;
+    for (const auto& spot : fireworksCanvas->children()) {
+      if (!LevelStateController::isPaused) co_return;
+      Fire(spot.get());
+      co_await engine::WaitForSeconds{shortDelay};
+    }
+  }
+}
+
+void WinPopup::Fire(engine::Object* spot) {
+  if (!firework || !spot) return;
+  engine::Object* effect = engine::Templates::Instantiate(*firework, spot);
+  if (!effect) return;
+  effect->rect().SetLocalScale({0.5f, 0.5f, 0});
+  const engine::gfx::Color color{engine::Random::Value(), engine::Random::Value(), engine::Random::Value(), 1};
+  for (auto* particles : effect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    particles->main().startColor = engine::MinMaxGradient(color);
+  }
+  SoundsController::PlayShared("firework");
+  engine::World::Current().Destroy(effect, 2);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "game/ads/WinScreenParts.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/level/LevelStateController.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game::win_screen {
+
+void BindContinue(engine::ui::Button* continueButton) {
+  if (!continueButton) return;
+  continueButton->onClick().AddListener([] {
+    if (SoundsController* sounds = SoundsController::instance()) sounds->StopAllSounds();
+    Utils::OnLevelComplete();
+  });
+}
+
+void ShowDescription(engine::Object* panel) {
+  if (!panel) return;
+  panel->SetActive(true);
+  if (auto* label = panel->GetComponentInChildren<engine::ui::Text>(true)) {
+    label->SetText(LevelStateController::imageDescription);
+  }
+  SoundsController::PlayShared("blup");
+}
+
+engine::Task CountCoins(engine::Ref<engine::ui::Text> label) {
+  const std::string finalText = Utils::WinCoinsLabel();
+  const int target = LevelStateController::completeLvlCoins;
+  constexpr float kSeconds = 0.8f;
+  // A short pause lets the screen settle before the number runs.
+  co_await engine::WaitForSecondsRealtime{0.35f};
+  for (float elapsed = 0; elapsed < kSeconds && label; elapsed += 1.0f / 30.0f) {
+    const float t = elapsed / kSeconds;
+    const int shown = static_cast<int>(std::round(static_cast<float>(target) * (1 - (1 - t) * (1 - t))));
+    label->SetText((shown >= 1 ? "+" : "") + std::to_string(shown));
+    co_await engine::WaitForSecondsRealtime{1.0f / 30.0f};
+  }
+  if (label) label->SetText(finalText);
+}
+
+}  // namespace game::win_screen

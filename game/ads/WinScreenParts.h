@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Task.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Object;
+}
+namespace engine::ui {
+class Button;
+class Text;
+}  // namespace engine::ui
+
+namespace game {
+
+// What both win screens share: the continue step, the description panel and the coins label counting up.
+namespace win_screen {
+
+// The continue button stops the sounds and goes on to the next level.
+void BindContinue(engine::ui::Button* continueButton);
+// Shows `panel` with the level description in its label and plays "blup".
+void ShowDescription(engine::Object* panel);
+// Counts the label from 0 up (or down) to the level's payout, then shows the exact label.
+engine::Task CountCoins(engine::Ref<engine::ui::Text> label);
+
+}  // namespace win_screen
+}  // namespace game

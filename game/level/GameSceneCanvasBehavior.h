@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine::ui {
+class GridLayoutGroup;
+}
+
+namespace game {
+
+class LevelFrontendController;
+
+// Fits the level screen to the device: letter buttons sized so the whole pool fits in two or three
+// rows, the two-row answer grid's cells, and room for a banner advert.
+class GameSceneCanvasBehavior : public engine::Component {
+  ENGINE_COMPONENT("GameSceneCanvasBehavior")
+
+ public:
+  static constexpr float LAYOUT_SHIT_FOR_BANNER = 35;
+  static constexpr float kTwoRowCellCap = 60;
+
+  // Width of one letter button for a working width, the settings' pool size and the answer's letters.
+  static float LetterButtonWidth(float canvasWidth, int fullLettersCount, int answerLetters, bool threeRows);
+  // Width of one cell of the two-row answer grid (capped) for the two rows' total cell count.
+  static float TwoRowCellWidth(float canvasWidth, int twoLineLength);
+
+  void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
+
+  void ReduceSizeForBanner();
+  void DefaultSize();
+  void IphoneXUIfix();
+  void ChangeLocalPosition(const std::vector<std::string>& tags, engine::Vec3 value);
+
+  engine::Ref<engine::Object> topBar;
+  engine::Ref<engine::Object> task;
+  engine::Ref<engine::Object> lettersFields1Row;
+  engine::Ref<engine::Object> lettersFields2Row;
+  engine::Ref<engine::Object> letters;
+  engine::Ref<engine::Object> betBox;
+  engine::Ref<engine::Object> choseAnAnswerBox;
+  engine::Ref<engine::Object> hintButtons;
+  engine::Ref<engine::ui::GridLayoutGroup> lettersGroup;
+
+  float letterBtnSizeX = 0;
+  float letterFieldSizeX = 0;
+  float canvasWidth = 0;
+  bool init = false;
+  bool shifted = false;
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Task Init();
+  engine::Task Shift();
+  // Moves the banner-side elements by `direction` (−1 towards the banner's opposite edge, +1 back).
+  void MoveForBanner(float direction);
+  bool ThreeRows() const;
+
+  engine::Ref<LevelFrontendController> frontendController;
+};
+
+}  // namespace game

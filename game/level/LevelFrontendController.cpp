@@ -1,0 +1,373 @@
+#include "game/level/LevelFrontendController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Unicode.h"
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameController.h"
+#include "game/level/HintPopup.h"
+#include "game/level/Letter.h"
+#include "game/level/LetterField.h"
+#include "game/level/LevelStateController.h"
+#include "game/popups/GenericPopupController.h"
+#include "game/popups/MonetizationPopup.h"
+#include "game/resources/ResourcesManager.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+engine::gfx::Color LevelFrontendController::levelColor;
+bool LevelFrontendController::levelCompleted = false;
+engine::Event<Hint, std::any> LevelFrontendController::OnHintUsed;
+engine::Event<> LevelFrontendController::OnLevelComplete;
+
+namespace {
+bool IsVariantLevel() { return LevelStateController::currentLevel.AnswerType() == AnswerType::Variants; }
+}  // namespace
+
+void LevelFrontendController::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
+  context.Bind(fields, "taskImage", taskImage);
+  context.Bind(fields, "taskLevel", taskLevel);
+  context.Bind(fields, "task", task);
+  context.Bind(fields, "lettersBoard", lettersBoard);
+  context.Bind(fields, "lettersFields", lettersFields);
+  context.Bind(fields, "lettersFields2Row", lettersFields2Row);
+  context.Bind(fields, "letterDeleteButton", letterDeleteButton);
+  context.Bind(fields, "letterClearButton", letterClearButton);
+  context.Bind(fields, "menuButton", menuButton);
+  context.Bind(fields, "hintsButton", hintsButton);
+  context.Bind(fields, "topCoinsButton", topCoinsButton);
+  context.Bind(fields, "hintsPopup", hintsPopup);
+  context.Bind(fields, "menuPopup", menuPopup);
+  context.Bind(fields, "winPopup", winPopup);
+  context.Bind(fields, "simpleWinPopup", simpleWinPopup);
+  context.Bind(fields, "inputActions", inputActions);
+  context.Bind(fields, "menuActions", menuActions);
+  context.Bind(fields, "coinsActions", coinsActions);
+  context.Bind(fields, "topMenu", topMenu);
+  context.Bind(fields, "menuAction", menuAction);
+  context.Bind(fields, "hintAction", hintAction);
+  context.Bind(fields, "coinsAction", coinsAction);
+  context.Bind(fields, "textArea", textArea);
+  context.Bind(fields, "fullTextArea", fullTextArea);
+}
+
+void LevelFrontendController::Awake() {
+  GameController* controller = GameController::Instance();
+  if (!controller || !controller->IsSettingsReady()) {
+    engine::log::Error("You should start the game from 'StartMenu' scene. Or some references are broken");
+    return;
+  }
+  if (controller->UseSimpleMenu()) ActivateSimpleMenu(true);
+  letterPrefab = Utils::CreateFromPrefab("Letter");
+  letterFieldPrefab = Utils::CreateFromPrefab("LetterField");
+  levelCompleted = false;
+  const auto& colors = controller->LevelColors();
+  if (colors.empty()) {
+    // A screen without level colours cannot be set up; stop here rather than take the game down.
+    engine::log::Error("LevelColors not specified");
+    return;
+  }
+  if (taskImage && taskImage->gameObject().parent()) {
+    imageAnimator = taskImage->gameObject().parent()->GetComponent<engine::Animator>();
+  }
+  levelColor = colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))];
+  SubscribeForEvents();
+  Utils::SetCoinsText();
+  const Level& level = controller->CurrentCategory.currentLevel;
+  if (taskLevel) taskLevel->SetText(std::to_string(level.index));
+  if (imageAnimator) {
+    if (controller->DisablePictureMoveInWithHand() || level.noImage) {
+      imageAnimator->SetBool("withBorder", true);
+    } else {
+      imageAnimator->SetBool("withHand", true);
+    }
+  }
+  StartCoroutine(SpawnTask());
+}
+
+void LevelFrontendController::OnDestroy() {
+  HintPopup::OnHintPopupClicked.Unsubscribe(hintPopupToken);
+  OnHintUsed.Clear();
+  OnLevelComplete.Clear();
+}
+
+bool LevelFrontendController::IsImageReady() const {
+  return imageAnimator && imageAnimator->GetCurrentStateNormalizedTime() > 1 && !imageAnimator->IsInTransition();
+}
+
+void LevelFrontendController::SubscribeForEvents() {
+  GameController* controller = GameController::Instance();
+  hintPopupToken = HintPopup::OnHintPopupClicked.Subscribe([this](HintPopup* popup) { AddButtonsListeneres(popup); });
+  auto bind = [](const engine::Ref<engine::ui::Button>& button, const char* name, std::function<void()> action) {
+    if (!button) {
+      engine::log::Error(std::string("There is no reference to ") + name);
+      return;
+    }
+    button->onClick().AddListener(std::move(action));
+  };
+  bind(letterDeleteButton, "letterDeleteButton", [this] { Utils::ClearField(letterFieldsList); });
+  bind(letterClearButton, "letterClearButton", [this] { Utils::ClearAll(letterFieldsList); });
+  bind(hintsButton, "hintsButton", [this] { ShowHints(); });
+  bind(menuButton, "menuButton", [this] { ShowMenu(); });
+  bind(topCoinsButton, "topCoinsButton", [this] { OpenCoinsPopup(); });
+  OnHintUsed.Subscribe([controller](Hint hint, const std::any& obj) {
+    if (controller == GameController::Instance()) controller->SpendCoins(hint, obj);
+  });
+}
+
+void LevelFrontendController::ShowHints() {
+  if (LevelStateController::isPaused || !hintsPopup) return;
+  hintsPopup->SetActive(true);
+}
+
+void LevelFrontendController::ShowMenu() {
+  if (LevelStateController::isPaused || !menuPopup) return;
+  menuPopup->SetActive(true);
+}
+
+void LevelFrontendController::ActivateSimpleMenu(bool taskShift) {
+  if (topMenu) topMenu->SetActive(false);
+  if (menuActions) menuActions->SetActive(true);
+  if (coinsActions) coinsActions->SetActive(true);
+  Utils::SetCoinsText();
+  if (taskShift && task) {
+    const engine::Vec2 position = task->rect().anchoredPosition();
+    task->rect().SetAnchoredPosition({position.x, position.y + TASK_SHIFT});
+  }
+  if (coinsAction) {
+    coinsAction->onClick().RemoveAllListeners();
+    coinsAction->onClick().AddListener([this] { OpenCoinsPopup(); });
+  }
+  if (hintAction) {
+    hintAction->onClick().RemoveAllListeners();
+    hintAction->onClick().AddListener([this] { ShowHints(); });
+  }
+  if (menuAction) {
+    menuAction->onClick().RemoveAllListeners();
+    menuAction->onClick().AddListener([this] { ShowMenu(); });
+  }
+}
+
+void LevelFrontendController::AddButtonsListeneres(HintPopup* popup) {
+  if (HintPopup::needRestart) return;
+  const bool variants = IsVariantLevel();
+  for (size_t i = 0; i < popup->buttons.size(); ++i) {
+    engine::ui::Button* button = popup->buttons[i].Get();
+    if (!button) continue;
+    const auto hint = static_cast<Hint>(variants ? 6 + static_cast<int>(i) : static_cast<int>(i));
+    button->onClick().AddListener([this, hint] { UseHint(hint); });
+  }
+}
+
+void LevelFrontendController::UseHint(Hint hint) {
+  if (!Utils::EnoughCoinsForHint(hint)) return;
+  auto& cells = LevelStateController::rightAnswerList;
+  switch (hint) {
+    case Hint::one_letter: Utils::RevealOneLetter(letterFieldsList, letterList, cells); break;
+    case Hint::excess: Utils::RemoveWrongLetters(letterFieldsList, letterList, cells); break;
+    case Hint::complete: Utils::SolveTask(letterFieldsList, letterList, cells); break;
+    default:
+      // The variant hints act on the answer-variants screen, which is not part of this build.
+      engine::log::Warning("The hint needs the answer variants mode, which is not available yet");
+      return;
+  }
+  HintEvent(hint, std::any{});
+  if (hintsPopup) hintsPopup->SetActive(false);
+}
+
+void LevelFrontendController::HintEvent(Hint hint, const std::any& obj) { OnHintUsed(hint, obj); }
+
+void LevelFrontendController::OpenCoinsPopup() {
+  SoundsController::PlayShared("menus");
+  GameController* controller = GameController::Instance();
+  if (controller && controller->popup()) controller->popup()->Open<MonetizationPopup>(ThemeColorEnum::Decorative);
+}
+
+void LevelFrontendController::ClearAll() { Utils::ClearAll(letterFieldsList); }
+
+void LevelFrontendController::CheckForSharing() {
+  GameController* controller = GameController::Instance();
+  if (!controller || !controller->IsSharing) return;
+  LevelStateController::isPaused = true;
+  controller->IsSharing = false;
+  controller->StartCoroutine(Utils::Share());
+}
+
+engine::Task LevelFrontendController::SpawnTask() {
+  while (!LevelStateController::IsLevelReady()) co_yield nullptr;
+  GameController& controller = *GameController::Instance();
+  if (!LevelStateController::twoLineRightAnswer.empty() && lettersFields && lettersFields2Row) {
+    lettersFields->SetActive(false);
+    lettersFields2Row->SetActive(true);
+    if (controller.RightToLeftWords()) {
+      if (auto* grid = lettersFields2Row->GetComponent<engine::ui::GridLayoutGroup>()) {
+        grid->SetStartCorner(engine::ui::GridLayoutGroup::Corner::UpperRight);
+      }
+    }
+  }
+  ShowPicture();
+  const Level& level = LevelStateController::currentLevel;
+  const std::string& text = LevelStateController::imageText;
+  if (fullTextArea) fullTextArea->SetActive(level.noImage && !text.empty());
+  if (textArea) textArea->SetActive(!level.noImage && !text.empty());
+  for (const auto& area : {fullTextArea, textArea}) {
+    if (!area) continue;
+    if (auto* label = area->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(text);
+  }
+  const LevelInfo saved = controller.CurrentCategory.savedData;
+  InitializeGameType(saved, level.gameType);
+  if (IsVariantLevel()) {
+    engine::log::Warning("Answer variant levels are not available yet; showing the picture only");
+  } else {
+    letterList = CreateLetterList(LevelStateController::fullList);
+    letterFieldsList = CreateLetterFields(LevelStateController::rightAnswerList);
+    StartCoroutine(SpawnLetters(letterList, saved));
+  }
+  SoundsController::PlayShared("start");
+}
+
+void LevelFrontendController::ShowPicture() {
+  if (!taskImage) return;
+  GameController& controller = *GameController::Instance();
+  const Level& level = LevelStateController::currentLevel;
+  if (level.noImage) {
+    std::shared_ptr<engine::gfx::Sprite> background;
+    if (!controller.BackgroundIfWithoutImage().empty()) {
+      background = engine::Resources::Load<engine::gfx::Sprite>(controller.BackgroundIfWithoutImage());
+    }
+    taskImage->SetSprite(background);
+    if (!background) taskImage->SetColor(engine::gfx::Color::White());
+    return;
+  }
+  if (level.gameType == GameMode::FourImages) return;
+  auto pictures = controller.ResourcesManager().Get<LevelImagesResource>(level);
+  if (auto picture = pictures->GetFirst()) {
+    taskImage->SetSprite(picture);
+  } else {
+    engine::log::Error("No picture for level " + std::to_string(level.index) + " of " +
+                       controller.CurrentCategory.folderName);
+  }
+}
+
+void LevelFrontendController::InitializeGameType(const LevelInfo&, GameMode type) {
+  if (type == GameMode::Default) return;
+  engine::log::Warning("The game mode " + std::to_string(static_cast<int>(type)) +
+                       " is not available yet; showing the plain picture");
+}
+
+std::vector<Letter*> LevelFrontendController::CreateLetterList(const std::vector<char32_t>& arr) {
+  std::vector<Letter*> letters;
+  if (!letterPrefab || !lettersBoard) return letters;
+  for (char32_t character : arr) {
+    engine::Object* object = engine::Templates::Instantiate(*letterPrefab, lettersBoard.Get());
+    auto* letter = object ? object->GetComponent<Letter>() : nullptr;
+    if (!letter) continue;
+    letter->SetText(engine::unicode::Encode(engine::unicode::ToUpper(character)));
+    letter->SetShown(false);
+    letter->Clicked.Subscribe([this](Letter* clicked) { Utils::LetterClick(clicked, letterFieldsList); });
+    letters.push_back(letter);
+  }
+  return letters;
+}
+
+std::vector<LetterField*> LevelFrontendController::CreateLetterFields(const std::vector<char32_t>& arr) {
+  std::vector<LetterField*> fields;
+  engine::Object* parent = LevelStateController::twoLineRightAnswer.empty() ? lettersFields.Get() : lettersFields2Row.Get();
+  if (!letterFieldPrefab || !parent) return fields;
+  std::vector<engine::Object*> created;
+  for (char32_t cell : arr) {
+    engine::Object* object = engine::Templates::Instantiate(*letterFieldPrefab, parent);
+    auto* field = object ? object->GetComponent<LetterField>() : nullptr;
+    if (!field) continue;
+    created.push_back(object);
+    if (cell == U' ' || cell == U'_') {
+      if (auto* image = object->GetComponent<engine::ui::Image>()) image->SetEnabled(false);
+      continue;
+    }
+    auto* button = object->GetComponent<engine::ui::Button>();
+    if (!button) button = object->AddComponent<engine::ui::Button>();
+    button->SetTransition(engine::ui::Button::Transition::None);
+    button->onClick().AddListener([field] { Utils::Clear(field); });
+    fields.push_back(field);
+  }
+  GameController& controller = *GameController::Instance();
+  if (controller.RightToLeftWords() && static_cast<int>(arr.size()) <= controller.AddSecondLineAfterXLetters()) {
+    for (engine::Object* object : created) object->SetAsFirstSibling();
+  }
+  return fields;
+}
+
+engine::Task LevelFrontendController::SpawnLetters(std::vector<Letter*> letters, LevelInfo data) {
+  for (LetterField* field : letterFieldsList) {
+    if (auto* animator = field->GetComponent<engine::Animator>(); animator && animator->HasState("fade")) {
+      animator->Play("fade", 0);
+    }
+  }
+  for (Letter* letter : letters) {
+    letter->SetShown(true);
+    letter->PlayFade(true);
+    co_await engine::WaitForSeconds{0.03f};
+  }
+  co_await engine::WaitForSeconds{0.4f};
+  for (int i = 0; i < data.lettersOppened; ++i) {
+    Utils::RevealLetter(letterFieldsList, letterList, LevelStateController::rightAnswerList);
+  }
+  if (data.isLettersRemoved) {
+    Utils::RemoveWrongLetters(letterFieldsList, letterList, LevelStateController::rightAnswerList);
+  }
+  LevelStateController::isPaused = false;
+}
+
+void LevelFrontendController::Update() { CheckForRightAnswer(); }
+
+void LevelFrontendController::CheckForRightAnswer() {
+  if (LevelStateController::isPaused || IsVariantLevel() || letterFieldsList.empty()) return;
+  for (LetterField* field : letterFieldsList) {
+    if (field->Text().empty()) {
+      shouldFireWrongAnswer = true;
+      return;
+    }
+  }
+  currentAnswer.clear();
+  for (LetterField* field : letterFieldsList) currentAnswer += engine::unicode::ToLower(field->Text());
+  if (currentAnswer == LevelStateController::rightAnswerNoSpaces) {
+    StartCoroutine(LevelCompleted(0));
+    for (LetterField* field : letterFieldsList) field->OnRightAnswer();
+    return;
+  }
+  currentAnswer.clear();
+  if (!shouldFireWrongAnswer) return;
+  shouldFireWrongAnswer = false;
+  if (lettersFields) {
+    if (auto* animator = lettersFields->GetComponent<engine::Animator>(); animator && animator->HasState("lettersFieldShake")) {
+      animator->Play("lettersFieldShake", 0);
+    }
+  }
+  for (LetterField* field : letterFieldsList) field->OnWrongAnswer();
+}
+
+engine::Task LevelFrontendController::LevelCompleted(float seconds) {
+  levelCompleted = true;
+  OnLevelComplete();
+  co_await engine::WaitForSeconds{seconds};
+  co_await engine::WaitForEndOfFrame{};
+  GameController& controller = *GameController::Instance();
+  if (controller.WithoutWinPopup()) {
+    if (SoundsController* sounds = SoundsController::instance()) sounds->StopAllSounds();
+    Utils::OnLevelComplete();
+  } else if (controller.SimplifiedWinPopup()) {
+    if (simpleWinPopup) simpleWinPopup->SetActive(true);
+  } else if (winPopup) {
+    winPopup->SetActive(true);
+  }
+}
+
+}  // namespace game

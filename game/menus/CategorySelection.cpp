@@ -1,0 +1,210 @@
+#include "game/menus/CategorySelection.h"
+
+#include <filesystem>
+
+#include "engine/assets/AssetFolders.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Unicode.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/content/Category.h"
+#include "game/content/SubCategory.h"
+#include "game/core/GameController.h"
+#include "game/resources/ResourcesManager.h"
+#include "game/services/SoundsController.h"
+#include "game/services/ThemeColors.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+engine::Event<bool> CategorySelection::OnRootLevelReached;
+
+namespace {
+
+template <class T>
+T* At(engine::Object& root, const char* path) {
+  engine::Object* found = root.Find(path);
+  return found ? found->GetComponent<T>() : nullptr;
+}
+
+// Most nodes have no icon of their own; asking the loader for one that is not there would log a
+// warning on every showing of the panel.
+bool IconExists(const ContentIconResource& icon) {
+  std::error_code error;
+  const std::filesystem::path folder = engine::assets::ResourcesFolder() / icon.Folder();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().stem() == icon.names.front()) return true;
+  }
+  return false;
+}
+
+// Collects the selectors at depth `level`, walking into shallower ones.
+void Collect(const std::vector<CategorySelector>& list, int level, std::vector<CategorySelector>& found) {
+  for (const CategorySelector& selector : list) {
+    if (selector.level == level) {
+      found.push_back(selector);
+    } else if (selector.level < level) {
+      Collect(selector.childrenSelectors(), level, found);
+    }
+  }
+}
+
+}  // namespace
+
+void CategorySelection::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
+  context.Bind(fields, "back", back);
+  context.Bind(fields, "buttonsWrapper", buttonsWrapper);
+  context.Bind(fields, "title", title);
+  const std::string picture = engine::fields::String(fields, "defaultPicture");
+  if (!picture.empty()) defaultPicture = engine::Resources::Load<engine::gfx::Sprite>(picture);
+}
+
+void CategorySelection::Awake() {
+  categorySelectorPrefab = Utils::CreateFromPrefab("CategoryButton");
+  galleryPrefab = Utils::CreateFromPrefab("Gallery");
+}
+
+void CategorySelection::OnEnable() { StartCoroutine(Load()); }
+
+void CategorySelection::OnDisable() { ShowBackAndTitle(true); }
+
+void CategorySelection::ShowBackAndTitle(bool shown) {
+  if (back) back->gameObject().SetActive(shown);
+  if (title) title->gameObject().SetActive(shown);
+}
+
+engine::Task CategorySelection::Load() {
+  co_await engine::WaitUntil{[] {
+    const GameController* controller = GameController::Instance();
+    return controller && controller->IsDataReady();
+  }};
+  ShowBackAndTitle(true);
+  const GameController& controller = *GameController::Instance();
+  categorySelectors.clear();
+  if (controller.EnableSubcategories()) {
+    if (controller.SubCategories) {
+      for (const SubCategory& node : *controller.SubCategories) {
+        categorySelectors.emplace_back(std::make_shared<SubCategory>(node), 0);
+      }
+    }
+  } else if (controller.Categories) {
+    for (const Category& node : *controller.Categories) {
+      categorySelectors.emplace_back(std::make_shared<Category>(node), 0);
+    }
+  }
+  DrawSelectors(categorySelectors, 0);
+}
+
+void CategorySelection::DrawSelectors(const std::vector<CategorySelector>& list, int level) {
+  if (buttonsWrapper) {
+    for (const auto& child : buttonsWrapper->children()) engine::World::Current().Destroy(child.get());
+  }
+  std::vector<CategorySelector> shown;
+  Collect(list, level, shown);
+  for (const CategorySelector& selector : shown) InstantiateSelectorButton(selector);
+
+  if (!back) return;
+  back->onClick().RemoveAllListeners();
+  back->onClick().AddListener([] { SoundsController::PlayShared("blup"); });
+  back->onClick().AddListener([this, level] {
+    if (level <= 0) {
+      OnRootLevelReached(true);
+      ShowBackAndTitle(false);
+      return;
+    }
+    if (title) title->SetText(GameController::Instance()->GetLocalizedValue(LocalizationItemType::select_category));
+    DrawSelectors(categorySelectors, level - 1);
+  });
+}
+
+std::shared_ptr<engine::gfx::Sprite> CategorySelection::PictureOf(const ICategory& node) const {
+  game::ResourcesManager& resources = GameController::Instance()->ResourcesManager();
+  std::shared_ptr<engine::gfx::Sprite> picture;
+  ContentIconResource icon;
+  icon.SetResourceObject(node);
+  if (IconExists(icon)) {
+    resources.LoadSync(icon);
+    picture = icon.GetFirst();
+  }
+  const auto* category = dynamic_cast<const Category*>(&node);
+  if (category && !category->HasNoImage() && category->previousLevel.index != 0 && !category->previousLevel.noImage) {
+    const Level& solved = category->previousLevel;
+    auto pictures = resources.Get<LevelImagesResource>(solved);
+    if (solved.gameType != GameMode::FourImages) {
+      picture = pictures->GetFirst();
+    } else if (!pictures->GetAll().empty()) {
+      // Four pictures combined into one thumbnail belong to the four-pictures mode, which is not
+      // part of this build yet; until then the first picture stands for the level.
+      picture = pictures->GetFirst();
+    }
+  }
+  return picture ? picture : defaultPicture;
+}
+
+void CategorySelection::InstantiateSelectorButton(const CategorySelector& selector) {
+  if (!categorySelectorPrefab || !buttonsWrapper || !selector.category) return;
+  engine::Object* button = engine::Templates::Instantiate(*categorySelectorPrefab, buttonsWrapper.Get());
+  if (!button) return;
+  const ICategory& node = *selector.category;
+  if (auto* name = At<engine::ui::Text>(*button, "Name/Text")) name->SetText(node.LocalizedName());
+  if (auto* icon = At<engine::ui::Image>(*button, "Icon/Image")) icon->SetSprite(PictureOf(node));
+
+  auto* progress = At<engine::ui::Text>(*button, "Bar/Progress/Text");
+  if (node.IsUnlocked()) {
+    if (progress) progress->SetText(std::to_string(node.CompletedLength()) + "/" + std::to_string(node.Length()));
+    if (dynamic_cast<const SubCategory*>(&node)) {
+      if (engine::Object* folder = button->Find("Bar/Progress/Text/Folder")) folder->SetActive(true);
+    }
+    if (engine::Object* bar = button->Find("Bar/ProgressBar"); bar && node.Length() > 0) {
+      const float share = static_cast<float>(node.CompletedLength()) / static_cast<float>(node.Length());
+      engine::RectTransform& rect = bar->rect();
+      const engine::Vec2 position = rect.anchoredPosition();
+      rect.SetAnchoredPosition({position.x + share * rect.rect().width, position.y});
+    }
+  } else {
+    if (progress) {
+      progress->SetText(engine::unicode::ToUpper(GameController::Instance()->GetLocalizedValue(LocalizationItemType::locked_text)));
+    }
+    if (auto* color = button->GetComponent<SpriteColor>()) {
+      color->OnColorApplied = {[image = engine::Ref<engine::ui::Image>(button->GetComponent<engine::ui::Image>())] {
+        if (!image) return;
+        engine::gfx::Color dimmed = image->color();
+        dimmed.a -= 0.4f;
+        image->SetColor(dimmed);
+      }};
+    }
+  }
+  if (auto* click = button->GetComponent<engine::ui::Button>()) {
+    click->onClick().AddListener([this, selector] { OnSelectorClicked(selector); });
+  }
+  button->SetActive(true);
+}
+
+void CategorySelection::OnSelectorClicked(const CategorySelector& selector) {
+  const ICategory& node = *selector.category;
+  if (!node.IsUnlocked()) {
+    SoundsController::PlayShared("wrong");
+    return;
+  }
+  const std::vector<CategorySelector> children = selector.childrenSelectors();
+  if (!children.empty()) {
+    SoundsController::PlayShared("blup");
+    DrawSelectors(children, selector.level + 1);
+    if (title) title->SetText(node.LocalizedName());
+    return;
+  }
+  const auto* category = dynamic_cast<const Category*>(&node);
+  if (!category) return;
+  if (category->IsComplete()) {
+    engine::log::Info("The gallery of solved levels is not part of this build yet; '" + category->folderName +
+                      "' is complete");
+    return;
+  }
+  GameController::Instance()->CurrentCategory = *category;
+  Utils::LoadScene(1);
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#include "game/menus/MainMenuManager.h"
+
+#include "engine/platform/Files.h"
+#include "engine/platform/PersistentFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Quit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/core/GameController.h"
+#include "game/menus/CategorySelection.h"
+#include "game/menus/DebugButton.h"
+#include "game/popups/AboutPopup.h"
+#include "game/popups/GdprConfirmPopup.h"
+#include "game/popups/GenericPopupController.h"
+#include "game/popups/LanguagesPopup.h"
+#include "game/popups/MoreGamesPopup.h"
+#include "game/popups/PopupButtons.h"
+#include "game/popups/SettingsPopup.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+namespace {
+
+float ImageAlpha(const engine::Ref<engine::ui::Button>& button) {
+  auto* image = button ? button->GetComponent<engine::ui::Image>() : nullptr;
+  return image ? image->color().a : 1.0f;
+}
+
+bool MusicOrSoundsOn() {
+  const SoundsController* player = SoundsController::instance();
+  return player && (player->isMusic || player->isSounds);
+}
+
+}  // namespace
+
+void MainMenuManager::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
+  context.Bind(fields, "categories", categories);
+  context.Bind(fields, "buttons", buttons);
+  context.Bind(fields, "play", play);
+  context.Bind(fields, "about", about);
+  context.Bind(fields, "exit", exit);
+  context.Bind(fields, "sounds", sounds);
+  context.Bind(fields, "settings", settings);
+  context.Bind(fields, "debug", debug);
+  context.Bind(fields, "moregames", moregames);
+}
+
+void MainMenuManager::Awake() {
+  StartCoroutine(StartUp());
+  // The handler holds only weak handles: it may run after this screen is gone.
+  rootLevelSubscription = CategorySelection::OnRootLevelReached.Subscribe(
+      [categoriesPanel = categories, buttonsPanel = buttons](bool) {
+        if (!categoriesPanel) return;
+        categoriesPanel->SetActive(false);
+        if (buttonsPanel) buttonsPanel->SetActive(true);
+      });
+  const GameController* controller = GameController::Instance();
+  if (controller && controller->IsSettingsReady()) SetShown(moregames, controller->IsMoreGamesEnabled());
+}
+
+void MainMenuManager::OnDestroy() { CategorySelection::OnRootLevelReached.Unsubscribe(rootLevelSubscription); }
+
+engine::Task MainMenuManager::StartUp() {
+  co_await engine::WaitUntil{[] {
+    const GameController* controller = GameController::Instance();
+    return controller && controller->IsSettingsReady();
+  }};
+  GameController* controller = GameController::Instance();
+  if (categories) categories->SetActive(false);
+  if (controller->DebugButton()) {
+    SetShown(debug, true);
+    if (auto* reset = debug ? debug->GetComponent<DebugButton>() : nullptr) reset->Subscribe(0);
+  }
+  if (controller->AboutButton()) {
+    OnClick(about, [] {
+      SoundsController::PlayShared("blup");
+      if (GenericPopupController* popups = GenericPopupController::Shared()) {
+        popups->Open<AboutPopup>(ThemeColorEnum::Primary);
+      }
+    });
+  } else {
+    SetShown(about, false);
+  }
+  OnClick(settings, [this] { OpenSettings(); });
+
+  co_await engine::WaitUntil{[] {
+    const GameController* game = GameController::Instance();
+    return SoundsController::instance() && game && game->IsDataReady();
+  }};
+  controller = GameController::Instance();
+  langNotChosen = engine::Preferences::GetInt("lang_chosen", 0) == 0;
+  if (!MusicOrSoundsOn()) Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
+  OnClick(play, [this] { PlayHandler(); });
+  OnClick(exit, [] { engine::platform::RequestQuit(); });
+  OnClick(sounds, [this] { Utils::ToggleSoundsAndMusic(sounds.Get()); });
+  OnClick(moregames, [] {
+    SoundsController::PlayShared("blup");
+    if (GenericPopupController* popups = GenericPopupController::Shared()) {
+      popups->Open<MoreGamesPopup>(ThemeColorEnum::Light);
+    }
+  });
+  if (controller->IsCategoryCompleted) {
+    controller->IsCategoryCompleted = false;
+    PlayHandler();
+  }
+
+  co_await engine::WaitUntil{[] {
+    const GameController* game = GameController::Instance();
+    return game && game->LoadingScreenClosed();
+  }};
+  GenericPopupController* popups = GenericPopupController::Shared();
+  controller = GameController::Instance();
+  if (!popups || !controller) co_return;
+  if (controller->GDPRconsent() && engine::Preferences::GetInt("confirmed", 0) == 0 && controller->ConsentOnStart()) {
+    popups->Open<GdprConfirmPopup>(ThemeColorEnum::Positive);
+    if (langNotChosen) popups->EnqueuePopup<LanguagesPopup>(ThemeColorEnum::Normal);
+  } else if (langNotChosen) {
+    popups->Open<LanguagesPopup>(ThemeColorEnum::Normal);
+  }
+}
+
+void MainMenuManager::PlayHandler() {
+  SoundsController::PlayShared("blup");
+  if (buttons) buttons->SetActive(false);
+  if (categories) categories->SetActive(true);
+}
+
+void MainMenuManager::ClearSavedData() {
+  const std::string save = engine::platform::PersistentFile("saves.json");
+  if (engine::files::Exists(save)) engine::files::Delete(save);
+}
+
+void MainMenuManager::OpenSettings() {
+  SoundsController::PlayShared("blup");
+  GenericPopupController* popups = GenericPopupController::Shared();
+  if (!popups) return;
+  if (SettingsPopup* page = popups->Open<SettingsPopup>(ThemeColorEnum::Normal)) {
+    page->OnSoundsChange.Subscribe([this] { RefreshSoundsButton(); });
+  }
+}
+
+void MainMenuManager::RefreshSoundsButton() {
+  if (MusicOrSoundsOn()) {
+    if (ImageAlpha(sounds) != 1.0f) Utils::ShiftImageAlpha(sounds.Get(), 0.5f);
+  } else if (ImageAlpha(sounds) != 0.5f) {
+    Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "game/menus/RegisterMenuComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/menus/CategorySelection.h"
+#include "game/menus/DebugButton.h"
+#include "game/menus/MainMenuManager.h"
+
+namespace game {
+
+void RegisterMenuComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<MainMenuManager>();
+  ComponentRegistry::Register<CategorySelection>();
+  ComponentRegistry::Register<DebugButton>();
+}
+
+}  // namespace game

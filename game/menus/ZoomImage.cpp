@@ -1,0 +1,43 @@
+#include "game/menus/ZoomImage.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "game/level/LevelStateController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+void ImageToZoom::OnPointerDown(const engine::ui::PointerEventData&) {
+  if (LevelStateController::isPaused) return;
+  auto* pressed = GetComponent<engine::ui::Image>();
+  auto prefab = Utils::CreateFromPrefab("ZoomImage");
+  engine::Object* root = Utils::getRootTransform();
+  if (!pressed || !prefab || !root) return;
+  engine::Object* view = engine::Templates::Instantiate(*prefab, root);
+  if (auto* zoom = view ? view->GetComponent<ZoomImage>() : nullptr) zoom->Initialize(pressed->sprite());
+}
+
+void ZoomImage::Awake() {
+  // The picture of the view is the first image below its backdrop.
+  for (auto* candidate : gameObject().GetComponentsInChildren<engine::ui::Image>(true)) {
+    if (&candidate->gameObject() != &gameObject()) {
+      image = candidate;
+      break;
+    }
+  }
+}
+
+void ZoomImage::Initialize(std::shared_ptr<engine::gfx::Sprite> picture) {
+  if (image) image->SetSprite(std::move(picture));
+}
+
+void ZoomImage::OnPointerDown(const engine::ui::PointerEventData&) { Close(); }
+
+void ZoomImage::Update() {
+  if (engine::Input::GetKeyDown("escape")) Close();
+}
+
+void ZoomImage::Close() { engine::World::Current().Destroy(&gameObject()); }
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/popups/IGenericPopup.h"
+
+namespace engine::ui {
+class Button;
+}
+
+namespace game {
+
+// The coins offer of the level screen. Its watch-an-advert button keeps its template state (hidden)
+// because this build has no advertising SDK to show a rewarded advert with, and no in-app purchase
+// store, so no product rows either.
+class MonetizationPopup : public engine::Component, public IGenericPopup {
+  ENGINE_COMPONENT("MonetizationPopup")
+
+ public:
+  void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
+
+  LocalizationItemType title() const override { return LocalizationItemType::get_coins; }
+  void OnOpen() override {}
+  void OnClose() override {}
+
+  engine::Ref<engine::ui::Button> watchAd;
+  engine::Ref<engine::Object> iapBtn;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelStateController.h"
+#include "game/popups/ErrorPopup.h"
+#include "game/popups/GenericPopupController.h"
+#include "game/resources/ResourcesManager.h"
+#include "game/services/Utils.h"
+
+namespace game {
+namespace {
+
+void GoToNextLevel() {
+  GameController& controller = *GameController::Instance();
+  const Level& finished = LevelStateController::currentLevel;
+  if (finished.index == controller.CurrentCategory.Length()) {
+    controller.IsCategoryCompleted = true;
+    Utils::LoadScene(0);
+    return;
+  }
+  controller.LoadNextCategory();
+  const Level& next = controller.CurrentCategory.currentLevel;
+  // A level without a picture has nothing to look up.
+  const bool found = next.noImage || controller.ResourcesManager().Get<LevelImagesResource>(next)->GetFirst() != nullptr;
+  if (found) {
+    Utils::LoadScene(1);
+    return;
+  }
+  const std::string language = controller.CurrentLocalization.filename;
+  controller.errorMessage = controller.LoadingSettings().getFileNotFoundMessage(language);
+  PopupSettings settings;
+  settings.color = ThemeColorEnum::Negative;
+  settings.title = controller.LoadingSettings().getErrorPopupTitle(language);
+  settings.unableToClose = true;
+  if (GenericPopupController* popups = controller.popup()) popups->Open<ErrorPopup>(settings);
+}
+
+}  // namespace
+
+std::string Utils::WinCoinsLabel() {
+  GameController* controller = GameController::Instance();
+  const int coins = LevelStateController::completeLvlCoins;
+  const bool variants = LevelStateController::currentLevel.AnswerType() == AnswerType::Variants;
+  if (controller && controller->UseBets() && variants) {
+    const std::string stake = std::to_string(LevelStateController::GetHintPrice(Hint::bet));
+    return (coins != 0 ? "+" : "-") + stake;
+  }
+  return (coins >= 1 ? "+" : "") + std::to_string(coins);
+}
+
+void Utils::OnLevelComplete() {
+  // Interstitial adverts come with the advertising controller; without one the next step runs at once.
+  if (GameController::Instance()) GoToNextLevel();
+}
+
+}  // namespace game

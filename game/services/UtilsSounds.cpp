@@ -1,0 +1,49 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+void Utils::ShiftImageAlpha(engine::ui::Button* button, float delta) {
+  auto* image = button ? button->GetComponent<engine::ui::Image>() : nullptr;
+  if (!image) return;
+  engine::gfx::Color color = image->color();
+  color.a += delta;
+  image->SetColor(color);
+}
+
+void Utils::ToggleMusic(engine::ui::Button* button) {
+  SoundsController* sounds = SoundsController::instance();
+  if (sounds) ToggleMusic(button, !sounds->isMusic);
+}
+
+void Utils::ToggleMusic(engine::ui::Button* button, bool state) {
+  SoundsController* sounds = SoundsController::instance();
+  if (!sounds) return;
+  ShiftImageAlpha(button, state ? 0.5f : -0.5f);
+  sounds->SetMusic(state);
+}
+
+void Utils::ToggleSounds(engine::ui::Button* button) {
+  SoundsController* sounds = SoundsController::instance();
+  if (sounds) ToggleSounds(button, !sounds->isSounds);
+}
+
+void Utils::ToggleSounds(engine::ui::Button* button, bool state) {
+  SoundsController* sounds = SoundsController::instance();
+  if (!sounds) return;
+  ShiftImageAlpha(button, state ? 0.5f : -0.5f);
+  sounds->SetSound(state);
+}
+
+void Utils::ToggleSoundsAndMusic(engine::ui::Button* button) {
+  SoundsController* sounds = SoundsController::instance();
+  if (!sounds) return;
+  const bool switchOn = !sounds->isMusic && !sounds->isSounds;
+  ShiftImageAlpha(button, switchOn ? 0.5f : -0.5f);
+  sounds->SetMusic(switchOn);
+  sounds->SetSound(switchOn);
+}
+
+}  // namespace game

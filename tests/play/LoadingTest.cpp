@@ -1,0 +1,195 @@
+#include <fstream>
+
+#include "engine/core/Json.h"
+#include "engine/platform/Files.h"
+#include "engine/ui/Button.h"
+#include "game/core/LoadingManager.h"
+#include "game/popups/GenericPopupController.h"
+#include "tests/play/PlayFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+Json ReadJson(const fs::path& file) { return Json::parse(*engine::files::ReadText(file.string())); }
+void WriteJson(const fs::path& file, const Json& json) { engine::files::Write(file.string(), json.dump(2)); }
+
+class LoadingTest : public PlayFixture {
+ public:
+  fs::path Settings(const std::string& name) { return resources_ / "details" / "settings" / (name + ".json"); }
+  fs::path Content(const std::string& language = "english") {
+    return resources_ / "details" / "localizations" / (language + ".json");
+  }
+  // One language, no subcategories: the shape the pipeline's own examples use.
+  void SingleLanguageFlat() {
+    Json loading = ReadJson(Settings("Loading"));
+    loading["localizations"] = Json::array({loading["localizations"][0]});
+    WriteJson(Settings("Loading"), loading);
+    Json game = ReadJson(Settings("Game"));
+    game["enableSubcategories"] = false;
+    game["debugButton"] = true;  // plain save file, written by the test
+    WriteJson(Settings("Game"), game);
+    // Without subcategories a category's pictures sit at content/FOLDER.
+    const Json content = ReadJson(Content());
+    for (const auto& sub : content["subCategories"]) {
+      const fs::path subFolder = resources_ / "content" / sub["name"].get<std::string>();
+      for (const auto& folder : sub["subcategories"]) {
+        fs::rename(subFolder / folder.get<std::string>(), resources_ / "content" / folder.get<std::string>());
+      }
+    }
+  }
+  void KeepCategories(size_t count) {
+    Json content = ReadJson(Content());
+    Json kept = Json::array();
+    for (size_t i = 0; i < count; ++i) kept.push_back(content["tasksData"][i]);
+    content["tasksData"] = kept;
+    WriteJson(Content(), content);
+  }
+  std::string PopupMessage() { return TextAt("Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/ErrorPopup/Message"); }
+};
+
+TEST_F(LoadingTest, BatchesRunInOrderAndTheProgressReachesTheEndDuringTheLastPicture) {
+  CopyResources();
+  SingleLanguageFlat();
+  KeepCategories(3);
+  // Every category has a solved level and a current one.
+  Json save = {{"coinsCount", 500}, {"ads", true}, {"levelsInfo", Json::array()}};
+  const Json content = ReadJson(Content());
+  for (const auto& category : content["tasksData"]) {
+    save["levelsInfo"].push_back({{"directoryName", category["folderName"]}, {"currentLevel", 3}});
+  }
+  WriteJson(DataFile("saves.json"), save);
+
+  ASSERT_TRUE(fs::exists(resources_ / "content" / "animals" / "1.png"));
+  ASSERT_TRUE(Start());
+  game::LoadingManager* manager = Controller().LoadingManager();
+  ASSERT_NE(manager, nullptr);
+  std::vector<game::LoadingStepType> started;
+  int completedWhenPicturesStart = -1;
+  bool reachedEndWhileLastPending = false;
+  const game::ILoadingStep* lastSeen = nullptr;
+  for (int frame = 0; frame < 600 && !manager->IsReady(); ++frame) {
+    const bool lastBatchPending = manager->isResourcesEnqueued && manager->loadingQueue.empty() &&
+                                  !manager->currentSteps.empty() && manager->currentSteps.front()->IsPending();
+    app_->RunFrame();
+    if (!manager->currentSteps.empty() && manager->currentSteps.front().get() != lastSeen) {
+      lastSeen = manager->currentSteps.front().get();
+      started.push_back(lastSeen->Type());
+      if (lastSeen->Type() == game::LoadingStepType::resources && completedWhenPicturesStart < 0) {
+        completedWhenPicturesStart = manager->completedStepsCount;
+      }
+    }
+    if (manager->IsReady()) reachedEndWhileLastPending = lastBatchPending;
+  }
+  using T = game::LoadingStepType;
+  EXPECT_EQ(started, (std::vector<T>{T::settings, T::game_data, T::resources, T::resources, T::resources, T::resources,
+                                     T::resources, T::resources}));
+  EXPECT_EQ(manager->stepsCount, 8);
+  EXPECT_EQ(completedWhenPicturesStart, 3);
+  EXPECT_TRUE(reachedEndWhileLastPending) << "completed " << manager->completedStepsCount << " queued " << manager->loadingQueue.size();
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(Controller().Coins, 500);
+  EXPECT_EQ(Controller().Categories->front().currentLevel.index, 3);
+}
+
+TEST_F(LoadingTest, ContentWithoutAnyPictureStillFinishesLoading) {
+  CopyResources();
+  SingleLanguageFlat();
+  KeepCategories(0);
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(BootToEnd(5));
+  EXPECT_TRUE(Controller().Categories->empty());
+}
+
+TEST_F(LoadingTest, AnUnknownStoredLanguageFallsBackToTheFirstOne) {
+  CopyResources();
+  WriteJson(DataFile("prefs.json"), {{"lang_chosen", 1}, {"language", "klingon"}});
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(Controller().CurrentLocalization.filename, "english");
+}
+
+TEST_F(LoadingTest, TheStoredLanguageDecidesOnceChosen) {
+  CopyResources();
+  WriteJson(DataFile("prefs.json"), {{"lang_chosen", 1}, {"language", "german"}});
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(Controller().CurrentLocalization.filename, "german");
+  EXPECT_EQ(Controller().GetLocalizedValue(game::LocalizationItemType::play_button), "Spielen");
+}
+
+struct BrokenInput {
+  std::string name;
+  std::function<void(LoadingTest&)> breakIt;
+  std::string message;
+};
+
+class BrokenInputTest : public LoadingTest, public ::testing::WithParamInterface<BrokenInput> {};
+
+const std::string kSettingsError = "Something went wrong while loading game settings. Please try again later!";
+const std::string kDataError = "Something went wrong while loading game data. Please try again later!";
+const std::string kResourcesError = "Something went wrong while loading resources. Please try again later!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, BrokenInputTest,
+    ::testing::Values(
+        BrokenInput{"MissingSettings", [](LoadingTest& t) { fs::remove(t.Settings("Game")); }, kSettingsError},
+        BrokenInput{"SettingsNotJson",
+                    [](LoadingTest& t) { engine::files::Write(t.Settings("Game").string(), "{\"solveTaskCost\": 2"); },
+                    kSettingsError},
+        BrokenInput{"ContentNotJson", [](LoadingTest& t) { engine::files::Write(t.Content().string(), "[1, 2"); }, kDataError},
+        BrokenInput{"ContentWrongType",
+                    [](LoadingTest& t) {
+                      Json content = ReadJson(t.Content());
+                      content["tasksData"] = "animals";
+                      WriteJson(t.Content(), content);
+                    },
+                    kDataError},
+        BrokenInput{"ContentMissingMember",
+                    [](LoadingTest& t) {
+                      Json content = ReadJson(t.Content());
+                      content.erase("gameItems");
+                      WriteJson(t.Content(), content);
+                    },
+                    kDataError},
+        BrokenInput{"MissingPicture",
+                    [](LoadingTest& t) {
+                      Json content = ReadJson(t.Content());
+                      const Json& sub = content["subCategories"][0];
+                      fs::remove(t.resources_ / "content" / sub["name"].get<std::string>() / "icon.png");
+                    },
+                    kResourcesError}),
+    [](const ::testing::TestParamInfo<BrokenInput>& info) { return info.param.name; });
+
+TEST_P(BrokenInputTest, EndsInTheErrorPopupOfTheFailedStep) {
+  CopyResources();
+  GetParam().breakIt(*this);
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(Do("until Canvas/GenericPopupContainer 10"), "");
+  Frames(3);
+  EXPECT_EQ(PopupMessage(), GetParam().message);
+  EXPECT_EQ(TextAt("Canvas/GenericPopupContainer/Wrapper/Frame/TitleBar/Title"), "Unable to continue");
+  const std::string buttons = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/ErrorPopup/Buttons/";
+  EXPECT_EQ(TextAt(buttons + "Reload/Text"), "Reload");
+  EXPECT_EQ(TextAt(buttons + "Quit/Text"), "Quit");
+  EXPECT_FALSE(Controller().popup()->CanBeClosed());
+  EXPECT_FALSE(Controller().IsDataReady());
+
+  // Not closable: escape leaves it; reload boots again from the start and fails the same way.
+  ASSERT_EQ(Do("key escape"), "");
+  Frames(2);
+  EXPECT_NE(Find("Canvas/GenericPopupContainer"), nullptr);
+  ASSERT_EQ(Do("click " + buttons + "Reload"), "");
+  Frames(3);
+  EXPECT_NE(Find("Canvas/LoadingScreen"), nullptr);
+  ASSERT_EQ(Do("until Canvas/GenericPopupContainer 10"), "");
+  Frames(3);
+  EXPECT_EQ(PopupMessage(), GetParam().message);
+
+  ASSERT_EQ(Do("click " + buttons + "Quit"), "");
+  Frames(1);
+  EXPECT_TRUE(app_->quitRequested());
+}
+
+}  // namespace
