@@ -86,7 +86,9 @@ engine::Task MainMenuManager::StartUp() {
 
   co_await engine::WaitUntil{[] {
     const GameController* game = GameController::Instance();
-    return SoundsController::instance() && game && game->IsDataReady();
+    // The sounds controller applies the stored channel choices once the content is ready; the
+    // sounds button's look depends on them.
+    return SoundsController::instance() && SoundsController::instance()->IsStarted() && game && game->IsDataReady();
   }};
   controller = GameController::Instance();
   langNotChosen = engine::Preferences::GetInt("lang_chosen", 0) == 0;

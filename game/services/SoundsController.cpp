@@ -82,6 +82,7 @@ engine::Task SoundsController::StartUp() {
   }
   engine::World::Current().DontDestroyOnLoad(object());
   musicPlayer.Play();
+  started = true;
 }
 
 void SoundsController::PlaySound(const std::string& name, float volume) {

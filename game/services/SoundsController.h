@@ -21,6 +21,8 @@ class SoundsController : public engine::Component {
   ~SoundsController() override;
 
   static SoundsController* instance() { return shared.Get(); }
+  // True once the stored channel choices are applied and the effects are loaded.
+  bool IsStarted() const { return started; }
   // Plays on the shared instance; a missing instance or clip only logs.
   static void PlayShared(const std::string& name, float volume = 1.0f);
 
@@ -47,6 +49,7 @@ class SoundsController : public engine::Component {
   engine::Task StartUp();
 
   static engine::Ref<SoundsController> shared;
+  bool started = false;
 };
 
 }  // namespace game

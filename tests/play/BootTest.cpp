@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/core/LoadingManager.h"
+#include "game/level/LevelStateController.h"
 #include "game/popups/GenericPopupController.h"
 #include "tests/play/PlayFixture.h"
 
@@ -27,6 +28,107 @@ TEST_F(BootTest, TheRealContentPackBootsBehindALoadingScreen) {
   // Nothing was played, so nothing was saved.
   EXPECT_FALSE(std::filesystem::exists(DataFile("saves.json")));
   EXPECT_TRUE(Logged().empty()) << Logged().front();
+}
+
+}  // namespace
+
+namespace {
+
+std::string Unhex(const std::string& hex) {
+  std::string bytes;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return bytes;
+}
+
+TEST_F(BootTest, ReloadIsRefusedWhileBootingAndRestartsFromSceneZeroAfterwards) {
+  CopyResources();
+  ASSERT_TRUE(Start());
+  Frames(1);
+  Controller().Reload();
+  Frames(2);
+  EXPECT_NE(Find("Canvas/LoadingScreen"), nullptr);
+  EXPECT_FALSE(engine::World::Current().IsSceneLoadPending());
+  ASSERT_TRUE(BootToEnd());
+  Controller().Reload();
+  Frames(3);
+  EXPECT_NE(Find("Canvas/LoadingScreen"), nullptr);
+  EXPECT_FALSE(Controller().IsDataReady());
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(engine::World::Current().FindObjectsWithTag("main_canvas").size(), 1u);
+}
+
+TEST_F(BootTest, SavedProgressReachesTheFileAsHexadecimalJsonAndSurvivesARestart) {
+  CopyResources();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  const std::string folder = Controller().Categories->front().folderName;
+  game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(folder);
+  progress.currentLevel = 4;
+  progress.lettersOppened = 2;
+  game::LevelStateController::OnDataSave(progress);
+
+  auto text = engine::files::ReadText(DataFile("saves.json").string());
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->find('{'), std::string::npos);
+  const auto json = engine::Json::parse(Unhex(*text));
+  EXPECT_EQ(json["levelsInfo"][0]["directoryName"], folder);
+  EXPECT_EQ(Controller().Categories->front().currentLevel.index, 4);
+
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(Controller().Categories->front().currentLevel.index, 4);
+  EXPECT_EQ(Controller().SaveManager().GetDirectoryState(folder).lettersOppened, 2);
+}
+
+TEST_F(BootTest, ABetterCopyOfTheSaveIsOfferedAndAdoptedWithAReload) {
+  CopyResources();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  const std::string folder = Controller().Categories->front().folderName;
+  const engine::Json other = {{"coinsCount", 4321}, {"ads", true},
+                              {"levelsInfo", {{{"directoryName", folder}, {"currentLevel", 6}}}}};
+  Controller().CheckIsPopupNeeded(other.dump());
+  EXPECT_EQ(Controller().popup()->QueueLength(), 1u);  // waits for the current popup to close
+  EXPECT_EQ(Controller().savedProgress.coinsCount, 4321);
+  Controller().SaveFromGP();
+  Frames(3);
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(Controller().Coins, 4321);
+  EXPECT_EQ(Controller().Categories->front().currentLevel.index, 6);
+
+  // A copy that is not better is only saved over.
+  Controller().CheckIsPopupNeeded(engine::Json{{"coinsCount", 1}, {"levelsInfo", engine::Json::array()}}.dump());
+  EXPECT_EQ(Controller().popup()->QueueLength(), 0u);
+}
+
+TEST_F(BootTest, RestartingACategoryStartsItFromItsFirstLevel) {
+  CopyResources();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  auto& controller = Controller();
+  game::LevelInfo progress = controller.SaveManager().GetDirectoryState(controller.Categories->front().folderName);
+  progress.currentLevel = 5;
+  controller.SaveGameState(progress);
+  controller.CurrentCategory = controller.Categories->front();
+  ASSERT_EQ(controller.CurrentCategory.currentLevel.index, 5);
+  controller.ReloadDirectory();
+  EXPECT_EQ(controller.CurrentCategory.currentLevel.index, 1);
+  EXPECT_TRUE(controller.CurrentCategory.isUnlocked);
+  EXPECT_EQ(game::LevelStateController::infoTosave.currentLevel, 1);
+}
+
+TEST_F(BootTest, AMissingThemeColourIsAProgrammingErrorWithItsKeyName) {
+  CopyResources();
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  auto& colors = Controller().MutableGameSettings().colors;
+  std::erase_if(colors, [](const game::ThemeColor& c) { return c.key == game::ThemeColorEnum::Decorative; });
+  try {
+    Controller().GetColor(game::ThemeColorEnum::Decorative);
+    FAIL() << "no error";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "No color found with key Decorative");
+  }
 }
 
 }  // namespace
