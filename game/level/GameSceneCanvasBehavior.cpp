@@ -5,6 +5,7 @@
 
 #include "engine/core/Unicode.h"
 #include "engine/core/World.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
@@ -53,10 +54,12 @@ void GameSceneCanvasBehavior::Deserialize(const engine::Json& fields, engine::Te
   context.Bind(fields, "lettersGroup", lettersGroup);
 }
 
-void GameSceneCanvasBehavior::Start() {
-  engine::Object* root = Utils::getRootTransform();
-  canvasWidth = (root ? root->rect().size().x : 870.0f) - 150;
-  StartCoroutine(Init());
+void GameSceneCanvasBehavior::Start() { StartCoroutine(Init()); }
+
+float GameSceneCanvasBehavior::RootCanvasWidth() {
+  // The root canvas takes the screen's canvas size only in its first layout pass, so read that size
+  // from the screen itself.
+  return engine::ui::Screen::CanvasSize().x;
 }
 
 bool GameSceneCanvasBehavior::ThreeRows() const {
@@ -67,6 +70,7 @@ bool GameSceneCanvasBehavior::ThreeRows() const {
 engine::Task GameSceneCanvasBehavior::Init() {
   while (!LevelStateController::IsLevelReady()) co_yield nullptr;
   frontendController = engine::World::Current().FindObjectOfType<LevelFrontendController>();
+  canvasWidth = RootCanvasWidth() - 150;
   GameController* controller = GameController::Instance();
   if (!controller || !controller->IsSettingsReady()) co_return;
   const bool three = ThreeRows();

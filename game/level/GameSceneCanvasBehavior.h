@@ -61,6 +61,7 @@ class GameSceneCanvasBehavior : public engine::Component {
   // Moves the banner-side elements by `direction` (−1 towards the banner's opposite edge, +1 back).
   void MoveForBanner(float direction);
   bool ThreeRows() const;
+  static float RootCanvasWidth();
 
   engine::Ref<LevelFrontendController> frontendController;
 };

@@ -51,7 +51,7 @@ void Letter::PlayFade(bool in) {
 }
 
 void Letter::SetShown(bool shown) {
-  if (auto* image = GetComponent<engine::ui::Image>()) image->SetEnabled(shown);
+  for (auto* image : gameObject().GetComponentsInChildren<engine::ui::Image>(true)) image->SetEnabled(shown);
   if (textField) textField->SetEnabled(shown);
 }
 

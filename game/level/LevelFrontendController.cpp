@@ -81,16 +81,20 @@ void LevelFrontendController::Awake() {
   levelColor = colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))];
   SubscribeForEvents();
   Utils::SetCoinsText();
-  const Level& level = controller->CurrentCategory.currentLevel;
-  if (taskLevel) taskLevel->SetText(std::to_string(level.index));
-  if (imageAnimator) {
-    if (controller->DisablePictureMoveInWithHand() || level.noImage) {
-      imageAnimator->SetBool("withBorder", true);
-    } else {
-      imageAnimator->SetBool("withHand", true);
-    }
-  }
+  if (taskLevel) taskLevel->SetText(std::to_string(controller->CurrentCategory.currentLevel.index));
   StartCoroutine(SpawnTask());
+}
+
+void LevelFrontendController::Start() {
+  // The picture's state machine takes its parameters once it is enabled, which is after this
+  // screen's own creation.
+  GameController* controller = GameController::Instance();
+  if (!imageAnimator || !controller || !controller->IsSettingsReady()) return;
+  if (controller->DisablePictureMoveInWithHand() || controller->CurrentCategory.currentLevel.noImage) {
+    imageAnimator->SetBool("withBorder", true);
+  } else {
+    imageAnimator->SetBool("withHand", true);
+  }
 }
 
 void LevelFrontendController::OnDestroy() {

@@ -88,6 +88,7 @@ class LevelFrontendController : public engine::Component {
 
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
   void OnDestroy() override;
 

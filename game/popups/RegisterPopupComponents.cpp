@@ -5,16 +5,16 @@
 #include "game/popups/ErrorPopup.h"
 #include "game/popups/GdprAdsPopup.h"
 #include "game/popups/GdprConfirmPopup.h"
+#include "game/popups/GenericPopupContainer.h"
+#include "game/popups/GenericPopupController.h"
 #include "game/popups/LanguagesPopup.h"
 #include "game/popups/MonetizationPopup.h"
 #include "game/popups/MoreGamesPopup.h"
 #include "game/popups/PrivacyPopup.h"
 #include "game/popups/RatePopup.h"
+#include "game/popups/SavedProgressPopup.h"
 #include "game/popups/SettingsPopup.h"
 #include "game/popups/SuggetGPGamesPopup.h"
-#include "game/popups/GenericPopupContainer.h"
-#include "game/popups/GenericPopupController.h"
-#include "game/popups/SavedProgressPopup.h"
 
 namespace game {
 

@@ -56,7 +56,9 @@ class PlayFixture : public ::testing::Test {
     options.headless = true;
     options.seed = 1;
     options.dataDir = (root_ / "data").string();
-    options.resourcesDir = resources_.string();
+    // The real tree unless the test made its own copy; never the previous test's copy.
+    options.resourcesDir = resources_.empty() ? (std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources").string()
+                                              : resources_.string();
     app_ = std::make_unique<engine::Application>(options);
     if (!app_->Start([] {
           engine::RegisterEngineComponents();
