@@ -22,9 +22,8 @@ void SimpleWinPopup::Deserialize(const engine::Json& fields, engine::TemplateCon
   context.Bind(fields, "descriptionPopup", descriptionPopup);
 }
 
-void SimpleWinPopup::OnEnable() {
-  if (shown || !GameController::Instance()) return;
-  shown = true;
+void SimpleWinPopup::Start() {
+  if (!GameController::Instance()) return;
   SetUp();
 }
 

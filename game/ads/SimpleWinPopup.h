@@ -28,12 +28,11 @@ class SimpleWinPopup : public engine::Component {
   bool isMultiply = false;
 
  protected:
-  void OnEnable() override;
+  // Runs once, when the screen is first shown, after its state machine has started.
+  void Start() override;
 
  private:
   void SetUp();
-
-  bool shown = false;
 };
 
 }  // namespace game

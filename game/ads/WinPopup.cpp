@@ -39,9 +39,8 @@ void WinPopup::Deserialize(const engine::Json& fields, engine::TemplateContext& 
 
 void WinPopup::Awake() { firework = Utils::CreateFromPrefab("Firework"); }
 
-void WinPopup::OnEnable() {
-  if (shown || !GameController::Instance()) return;
-  shown = true;
+void WinPopup::Start() {
+  if (!GameController::Instance()) return;
   Initialize();
   if (GameController::Instance()->DisableFireworks()) return;
   if (LevelStateController::completeLvlCoins <= 0) {
@@ -95,7 +94,10 @@ void WinPopup::Initialize() {
   if (engine::Object* counter = engine::World::Current().FindWithTag("coinText")) {
     engine::Object* holder = counter->parent();
     auto* canvas = holder ? holder->GetComponentInParent<engine::ui::Canvas>() : nullptr;
-    if (canvas && !canvas->isRootCanvas()) canvas->SetSortingOrder(1);
+    if (canvas && !canvas->isRootCanvas()) {
+      canvas->SetOverrideSorting(true);
+      canvas->SetSortingOrder(1);
+    }
   }
   SoundsController::PlayShared("finish");
 }

@@ -44,13 +44,12 @@ class WinPopup : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnEnable() override;
+  // Runs once, when the screen is first shown, after its state machine has started.
+  void Start() override;
 
  private:
   engine::Task Fireworks(float delay, float shortDelay);
   void Fire(engine::Object* spot);
-
-  bool shown = false;
 };
 
 }  // namespace game

@@ -123,6 +123,7 @@ struct BrokenInput {
   std::string name;
   std::function<void(LoadingTest&)> breakIt;
   std::string message;
+  friend void PrintTo(const BrokenInput& input, std::ostream* out) { *out << input.name; }
 };
 
 class BrokenInputTest : public LoadingTest, public ::testing::WithParamInterface<BrokenInput> {};
