@@ -19,9 +19,9 @@
 #include "game/core/InAppProduct.h"
 #include "game/core/LoadingSettings.h"
 #include "game/core/Localization.h"
+#include "game/level/Hint.h"
 #include "game/save/DataToSave.h"
 #include "game/save/SaveManager.h"
-#include "game/level/Hint.h"
 #include "game/services/ThemeColor.h"
 
 namespace game {

@@ -10,7 +10,6 @@
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
-#include "game/services/Utils.h"
 
 namespace game {
 namespace {

@@ -230,6 +230,8 @@ engine::Task LevelFrontendController::SpawnTask() {
   InitializeGameType(saved, level.gameType);
   if (IsVariantLevel()) {
     engine::log::Warning("Answer variant levels are not available yet; showing the picture only");
+    // Nothing will start play on this level, so the menu must stay reachable.
+    LevelStateController::isPaused = false;
   } else {
     letterList = CreateLetterList(LevelStateController::fullList);
     letterFieldsList = CreateLetterFields(LevelStateController::rightAnswerList);

@@ -79,10 +79,7 @@ void LevelStateController::PrepareAnswer() {
   GameController& controller = *GameController::Instance();
   rightAnswer = engine::unicode::ToLower(currentLevel.rightAnswer);
   twoLineRightAnswer = GetSecondLine(rightAnswer);
-  std::u32string letters = engine::unicode::Decode(rightAnswer);
-  letters.erase(std::remove(letters.begin(), letters.end(), U' '), letters.end());
-  if (controller.RightToLeftWords()) std::reverse(letters.begin(), letters.end());
-  rightAnswerNoSpaces = engine::unicode::Encode(letters);
+  rightAnswerNoSpaces = NoSpaces(rightAnswer, controller.RightToLeftWords());
   imageText = currentLevel.imageText;
   imageDescription = currentLevel.imageDescription;
   completeLvlCoins = currentLevel.reward;
@@ -94,6 +91,13 @@ void LevelStateController::PrepareAnswer() {
   PrepareInputModeState();
   fullList = CreateListOfLetters(controller.RandomLetters.value_or(std::vector<char32_t>{}));
   Utils::Shuffle(fullList);
+}
+
+std::string LevelStateController::NoSpaces(const std::string& answer, bool rightToLeftWords) {
+  std::u32string letters = engine::unicode::Decode(answer);
+  letters.erase(std::remove(letters.begin(), letters.end(), U' '), letters.end());
+  if (rightToLeftWords) std::reverse(letters.begin(), letters.end());
+  return engine::unicode::Encode(letters);
 }
 
 bool LevelStateController::IsDueAtLevel(int index, int divisor) {

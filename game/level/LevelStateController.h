@@ -66,6 +66,9 @@ class LevelStateController : public engine::Component {
   static void SaveCurrentGameState();
   static LevelInfo GetCurrentState() { return infoTosave; }
 
+  // `answer` without its spaces, reversed for right-to-left words.
+  static std::string NoSpaces(const std::string& answer, bool rightToLeftWords);
+
   // The letter pool: every answer letter and then fillers drawn from `randomLetters` without
   // replacement up to `fullLettersCount`; also sets rightAnswerList.
   static std::vector<char32_t> CreateListOfLetters(const std::vector<char32_t>& randomLetters, int fullLettersCount,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -44,8 +43,8 @@ void LevelColor::Update() {
   engine::gfx::Color target = memoColor;
   if (transitionTarget >= 0) {
     GameController* controller = GameController::Instance();
+    if (!controller) return;
     try {
-      if (!controller) throw std::runtime_error("no game controller");
       target = controller->GetColor(static_cast<ThemeColorEnum>(transitionTarget));
     } catch (const std::exception&) {
       engine::log::Warning("There is no such theme color: transitionTarget");

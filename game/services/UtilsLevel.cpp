@@ -33,7 +33,11 @@ void GoToNextLevel() {
   settings.color = ThemeColorEnum::Negative;
   settings.title = controller.LoadingSettings().getErrorPopupTitle(language);
   settings.unableToClose = true;
-  if (GenericPopupController* popups = controller.popup()) popups->Open<ErrorPopup>(settings);
+  GenericPopupController* popups = controller.popup();
+  if (!popups) return;
+  popups->Open<ErrorPopup>(settings);
+  // The finished level cannot go on, so the player must reload or quit, as after a loading failure.
+  popups->SetCanBeClosed(false);
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Unicode.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "game/level/Letter.h"
 #include "game/level/LetterField.h"
 #include "game/level/LevelFrontendController.h"
@@ -60,6 +66,45 @@ class LevelPlayFixture : public PlayFixture {
       ASSERT_EQ(Do("click " + path), "");
     }
   }
+
+  // The saved progress record of `folder` as stored in "saves.json" (hexadecimal text of its JSON).
+  nlohmann::json SavedRecord(const std::string& folder) const {
+    std::ifstream in(DataFile("saves.json"));
+    std::stringstream hex;
+    hex << in.rdbuf();
+    std::string text;
+    const std::string digits = hex.str();
+    for (size_t i = 0; i + 1 < digits.size(); i += 2) text.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+    const auto save = nlohmann::json::parse(text, nullptr, false);
+    if (save.is_discarded()) return {};
+    for (const auto& record : save["levelsInfo"]) {
+      if (record["directoryName"] == folder) return record;
+    }
+    return {};
+  }
+
+  void WritePreferences(const std::string& json) {
+    std::ofstream(DataFile("prefs.json")) << json;
+  }
+
+  // Types `text` as a desktop keyboard would, in one frame.
+  void Type(const std::string& text) {
+    app_->RunFrame([&text] { engine::Input::TextInput(text); });
+  }
+
+  // Hidden objects too (the panels of the level screen).
+  engine::Object* FindAny(const std::string& path) const { return engine::World::Current().Find(path, true); }
+
+  // Firework effects now going off on the full win screen.
+  int FireworksOut() const {
+    int count = 0;
+    if (engine::Object* spots = Find("Canvas/Popups/WinPopup/Fireworks")) {
+      for (const auto& spot : spots->children()) count += static_cast<int>(spot->childCount());
+    }
+    return count;
+  }
+
+  int ActiveScene() const { return engine::World::Current().activeScene().buildIndex(); }
 
   std::string SlotsText() const {
     std::string text;

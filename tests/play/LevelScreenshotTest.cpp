@@ -1,5 +1,5 @@
 #include <cstdlib>
-#include "engine/ui/GridLayoutGroup.h"
+#include <string>
 
 #include "tests/play/LevelPlayFixture.h"
 
@@ -7,36 +7,49 @@ namespace {
 
 using LevelScreenshotTest = LevelPlayFixture;
 
-// Writes screenshots of a level's main moments when GLIMPSE_SHOTS names a folder; a look, not a check.
+std::string Env(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value ? value : fallback;
+}
+
+// Writes screenshots of a level's main moments when GLIMPSE_SHOTS names a folder: a look, not a
+// check. GLIMPSE_SHOTS_CATEGORY, _LEVEL and _LANGUAGE choose the level.
 TEST_F(LevelScreenshotTest, MainMoments) {
-  const char* folder = std::getenv("GLIMPSE_SHOTS");
-  if (!folder) GTEST_SKIP() << "set GLIMPSE_SHOTS to a folder to take the screenshots";
-  const std::string dir = folder;
-  const char* category = std::getenv("GLIMPSE_SHOTS_CATEGORY");
+  const std::string dir = Env("GLIMPSE_SHOTS", "");
+  if (dir.empty()) GTEST_SKIP() << "set GLIMPSE_SHOTS to a folder to take the screenshots";
+  const std::string category = Env("GLIMPSE_SHOTS_CATEGORY", "fruit_veg");
+  // GLIMPSE_SHOTS_SETTING turns one boolean game setting on ("simplifiedWinPopup").
+  if (const std::string setting = Env("GLIMPSE_SHOTS_SETTING", ""); !setting.empty()) {
+    const auto file = CopyResources() / "details" / "settings" / "Game.json";
+    auto settings = nlohmann::ordered_json::parse(std::ifstream(file));
+    settings[setting] = true;
+    std::ofstream(file) << settings.dump(1);
+  }
+  WritePreferences("{\"lang_chosen\": 1, \"language\": \"" + Env("GLIMPSE_SHOTS_LANGUAGE", "english") + "\"}");
   ASSERT_TRUE(Start());
-  Frames(2);
   ASSERT_TRUE(BootToEnd());
-  OpenLevelAfterBoot(category ? category : "fruit_veg");
+  game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(category);
+  progress.directoryName = category;
+  progress.currentLevel = std::stoi(Env("GLIMPSE_SHOTS_LEVEL", "1"));
+  Controller().SaveGameState(progress);
+  Controller().CurrentCategory = Controller().GetCategoryByName(category);
+  engine::World::Current().LoadScene(1);
+  Frames(22);
+  Do("screenshot " + dir + "/0-carried-in.png");
+  WaitUntilPlayable();
   Do("screenshot " + dir + "/1-start.png");
-  for (int i = 0; i < 4; ++i) {
-    auto* o = Find("Canvas/Game/Letters/Letter[" + std::to_string(i) + "]");
-    auto r = o->rect();
-    printf("letter %d anchored %f %f size %f %f amin %f %f\n", i, r.anchoredPosition().x, r.anchoredPosition().y, r.size().x, r.size().y, r.anchorMin().x, r.anchorMin().y);
-  }
-  auto* g = Find("Canvas/Game/Letters")->GetComponent<engine::ui::GridLayoutGroup>();
-  printf("grid cell %f %f constraint %d count %d\n", g->cellSize().x, g->cellSize().y, (int)g->constraint(), g->constraintCount());
-  const std::string answer = game::LevelStateController::rightAnswer;
-  ClickWord(answer.substr(0, answer.size() / 2));
+
+  const std::u32string answer = engine::unicode::Decode(game::LevelStateController::rightAnswerNoSpaces);
+  ClickWord(engine::unicode::Encode(answer.substr(0, answer.size() / 2)));
   Do("screenshot " + dir + "/2-half.png");
-  std::string rest;
-  for (char32_t letter : engine::unicode::Decode(answer.substr(answer.size() / 2))) {
-    if (letter == U' ') continue;
-    rest += engine::unicode::Encode(letter);
-  }
-  std::string reversed(rest.rbegin(), rest.rend());
-  ClickWord(reversed);
+  std::u32string rest = answer.substr(answer.size() / 2);
+  ClickWord(engine::unicode::Encode(std::u32string(rest.rbegin(), rest.rend())));
   Frames(3);
   Do("screenshot " + dir + "/3-wrong.png");
+  Do("click Canvas/Game/TopMenu/Menu");
+  Frames(20);
+  Do("screenshot " + dir + "/3-menu.png");
+  Do("key escape");
   Do("click Canvas/Game/Actions/Hints");
   Frames(20);
   Do("screenshot " + dir + "/4-hints.png");
@@ -47,7 +60,6 @@ TEST_F(LevelScreenshotTest, MainMoments) {
   Do("screenshot " + dir + "/6-win.png");
   Frames(100);
   Do("screenshot " + dir + "/7-win-later.png");
-  Do("click Canvas/Game/TopMenu/Menu");
 }
 
 }  // namespace
