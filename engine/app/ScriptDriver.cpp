@@ -1,5 +1,7 @@
 #include "engine/app/ScriptDriver.h"
 
+#include "engine/core/Unicode.h"
+
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -229,7 +231,12 @@ std::string ScriptDriver::Drag(const ScriptCommand& command) {
 std::string ScriptDriver::Key(const ScriptCommand& command) {
   if (command.arguments.size() != 1) return Usage("key NAME");
   const std::string& name = command.arguments[0];
-  app_.RunFrame([&] { Input::KeyDown(name); });
+  // A single character is typed as well, as a keyboard does.
+  const bool character = unicode::Length(name) == 1;
+  app_.RunFrame([&] {
+    Input::KeyDown(name);
+    if (character) Input::TextInput(name);
+  });
   app_.RunFrame([&] { Input::KeyUp(name); });
   return {};
 }

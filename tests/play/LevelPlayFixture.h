@@ -87,9 +87,9 @@ class LevelPlayFixture : public PlayFixture {
     std::ofstream(DataFile("prefs.json")) << json;
   }
 
-  // Types `text` as a desktop keyboard would, in one frame.
+  // Types through the script driver, one key a character.
   void Type(const std::string& text) {
-    app_->RunFrame([&text] { engine::Input::TextInput(text); });
+    for (char32_t letter : engine::unicode::Decode(text)) ASSERT_EQ(Do("key " + engine::unicode::Encode(letter)), "");
   }
 
   // Hidden objects too (the panels of the level screen).
