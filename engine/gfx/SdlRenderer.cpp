@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,27 @@ bool IsUprightRect(const Quad& c) {
 }
 
 SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+// Linear filtering mixes a texel with its neighbours' colour even where they are fully transparent,
+// so a hard edge next to transparent black turns dark. Each transparent texel takes the colour of an
+// opaque neighbour (still transparent), and edges fade out in their own colour.
+std::vector<Color32> WithEdgeColorBled(std::span<const Color32> pixels, int width, int height) {
+  std::vector<Color32> bled(pixels.begin(), pixels.end());
+  const auto at = [&](int x, int y) -> const Color32& { return pixels[static_cast<std::size_t>(y) * width + x]; };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (at(x, y).a != 0) continue;
+      const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+      for (const auto& n : neighbours) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height || at(n[0], n[1]).a == 0) continue;
+        const Color32& source = at(n[0], n[1]);
+        bled[static_cast<std::size_t>(y) * width + x] = {source.r, source.g, source.b, 0};
+        break;
+      }
+    }
+  }
+  return bled;
+}
 
 }  // namespace
 
@@ -150,8 +172,8 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
       log::Warning("Could not upload texture '" + texture.Name() + "': " + SDL_GetError());
       return nullptr;
     }
-    const auto pixels = texture.RawPixels();
     const int width = texture.Width();
+    const std::vector<Color32> pixels = WithEdgeColorBled(texture.RawPixels(), width, texture.Height());
     const int rowBytes = width * static_cast<int>(sizeof(Color32));
     for (int row = 0; row < texture.Height(); ++row) {
       const Color32* source = pixels.data() + static_cast<std::size_t>(texture.Height() - 1 - row) * width;

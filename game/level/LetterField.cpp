@@ -1,5 +1,6 @@
 #include "game/level/LetterField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -19,7 +20,16 @@ const std::string& LetterField::Text() const {
 }
 
 void LetterField::SetText(const std::string& value) {
-  if (text) text->SetText(value);
+  if (!text) return;
+  // Sized for a wide letter, every slot of a narrow row shows the same size; best fit alone would
+  // shrink only the wide letters.
+  if (largestLetterSize == 0) largestLetterSize = text->maxSize();
+  const float width = text->rect().rect().width;
+  if (width > 0) {
+    const int fitting = static_cast<int>(width / kWideLetterEms);
+    text->SetBestFitSizes(text->minSize(), std::clamp(fitting, text->minSize(), largestLetterSize));
+  }
+  text->SetText(value);
 }
 
 void LetterField::OnDrag(const engine::ui::PointerEventData& data) {

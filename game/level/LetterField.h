@@ -19,6 +19,9 @@ class LetterField : public engine::Component, public engine::ui::IDragHandler, p
  public:
   // Horizontal distance a swipe must exceed to clear the answer.
   static constexpr float kSwipeToClear = 200;
+  // Width of a wide capital (W) in the bold face, in font sizes; the few wider ones (Ж, Ш) are
+  // left to best fit.
+  static constexpr float kWideLetterEms = 1.1f;
 
   void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
 
@@ -39,6 +42,9 @@ class LetterField : public engine::Component, public engine::ui::IDragHandler, p
 
  private:
   void Restart(const char* state);
+
+  // The template's own largest size, before any narrowing.
+  int largestLetterSize = 0;
 };
 
 }  // namespace game

@@ -153,6 +153,10 @@ void CategorySelection::InstantiateSelectorButton(const CategorySelector& select
   if (auto* icon = At<engine::ui::Image>(*button, "Icon/Image")) icon->SetSprite(PictureOf(node));
 
   auto* progress = At<engine::ui::Text>(*button, "Bar/Progress/Text");
+  // Parked fully left, an empty fill still shows a rounded sliver at the mask's edge.
+  if (engine::Object* fill = button->Find("Bar/ProgressBar")) {
+    fill->SetActive(node.IsUnlocked() && node.CompletedLength() > 0);
+  }
   if (node.IsUnlocked()) {
     if (progress) progress->SetText(std::to_string(node.CompletedLength()) + "/" + std::to_string(node.Length()));
     if (dynamic_cast<const SubCategory*>(&node)) {

@@ -167,8 +167,8 @@ TEST_F(MenuTest, SubcategoryTreeShowsProgressLocksAndNavigatesBack) {
   EXPECT_FALSE(Active(std::string(kButtons) + "/CategoryButton[0]/Bar/Progress/Text/Folder"));
   engine::RectTransform& bar = Find(std::string(kButtons) + "/CategoryButton[0]/Bar/ProgressBar")->rect();
   EXPECT_NEAR(bar.anchoredPosition().x, -320 + 3.0f / 24.0f * bar.rect().width, 1e-3);
-  EXPECT_FLOAT_EQ(Find(std::string(kButtons) + "/CategoryButton[1]/Bar/ProgressBar")->rect().anchoredPosition().x, -320)
-      << "nothing solved keeps the bar where the template puts it";
+  EXPECT_FALSE(Active(std::string(kButtons) + "/CategoryButton[1]/Bar/ProgressBar"))
+      << "nothing solved shows no fill, not even a sliver at the bar's edge";
 
   ASSERT_EQ(Do("click Canvas/Menu/Categories/Header/Back"), "");
   Frames(2);

@@ -127,5 +127,20 @@ TEST_F(SdlRendererTest, ScreenCaptureWritesTheFrameAsPng) {
   EXPECT_EQ(ScreenPixel(*shot, 40, 40), (Color32{0, 0, 255, 255}));
 }
 
+TEST_F(SdlRendererTest, ScaledHardEdgeFadesInItsOwnColour) {
+  // Opaque white on the left half, transparent black on the right: stretched with linear filtering
+  // over white, the edge must not darken.
+  auto texture = Texture::Create(4, 4);
+  texture->SetPixels(0, 0, 2, 4, std::vector<Color32>(8, Color32{255, 255, 255, 255}));
+  texture->Upload();
+  renderer->BeginFrame(Color::White());
+  renderer->DrawQuad(texture.get(), {0, 0, 4, 4}, Renderer::Corners({0, 0, 40, 40}), Color::White());
+  const auto frame = renderer->ReadPixels();
+  renderer->EndFrame();
+  ASSERT_TRUE(frame);
+  for (int x = 0; x < 40; ++x) EXPECT_GE(ScreenPixel(*frame, x, 20).r, 250) << "column " << x;
+  EXPECT_EQ(texture->GetPixel(3, 0), (Color32{0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace engine::gfx
