@@ -1,6 +1,9 @@
 #include "game/services/SoundsController.h"
 
+#include <filesystem>
+
 #include "engine/assets/AssetFolders.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -12,13 +15,10 @@ namespace game {
 engine::Ref<SoundsController> SoundsController::shared;
 
 namespace {
-std::shared_ptr<engine::AudioClip> LoadClip(const std::filesystem::path& withoutExtension) {
-  for (const char* extension : {".wav", ".ogg"}) {
-    std::filesystem::path file = withoutExtension;
-    file += extension;
-    if (std::filesystem::exists(file)) return engine::AudioClip::Load(file.string());
-  }
-  return nullptr;
+// Clips come through the shared resource cache, so a reloaded start scene decodes nothing again.
+std::shared_ptr<engine::AudioClip> LoadAssetClip(const std::string& file) {
+  if (!engine::assets::IsContainedPath(file)) return nullptr;
+  return engine::Resources::LoadAsset<engine::AudioClip>(std::filesystem::path(file).replace_extension().string());
 }
 }  // namespace
 
@@ -38,16 +38,12 @@ void SoundsController::PlayShared(const std::string& name, float volume) {
 void SoundsController::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   if (auto it = fields.find("sounds"); it != fields.end() && it->is_array()) {
     for (const auto& entry : *it) {
-      if (!entry.is_string() || !engine::assets::IsContainedPath(entry.get<std::string>())) continue;
-      if (auto clip = engine::AudioClip::Load(engine::assets::AssetFile(entry.get<std::string>()).string())) {
-        sounds.push_back(clip);
-      }
+      if (!entry.is_string()) continue;
+      if (auto clip = LoadAssetClip(entry.get<std::string>())) sounds.push_back(clip);
     }
   }
   const std::string music = engine::fields::String(fields, "music");
-  if (!music.empty() && engine::assets::IsContainedPath(music)) {
-    musicPlayer.SetClip(engine::AudioClip::Load(engine::assets::AssetFile(music).string()));
-  }
+  if (!music.empty()) musicPlayer.SetClip(LoadAssetClip(music));
   musicPlayer.SetLoop(engine::fields::Bool(fields, "musicLoop", true));
   musicPlayer.SetVolume(engine::fields::Float(fields, "musicVolume", 0.5f));
   soundsPlayer.SetVolume(engine::fields::Float(fields, "soundsVolume", 1.0f));
@@ -110,8 +106,7 @@ void SoundsController::StopAllSounds() { soundsPlayer.Stop(); }
 
 void SoundsController::AddNewSounds(const std::vector<std::string>& names) {
   for (const auto& name : names) {
-    if (!engine::assets::IsContainedPath("NewTracks/" + name)) continue;
-    if (auto clip = LoadClip(engine::assets::ResourcesFolder() / ("NewTracks/" + name))) soundsBag[name] = clip;
+    if (auto clip = engine::Resources::Load<engine::AudioClip>("NewTracks/" + name)) soundsBag[name] = clip;
   }
 }
 
