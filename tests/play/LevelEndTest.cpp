@@ -29,6 +29,7 @@ TEST_F(LevelEndTest, TheLastLevelOfACategoryReturnsToTheCategoryPanel) {
 TEST_F(LevelEndTest, AMissingNextPictureOpensTheErrorPopup) {
   const auto resources = CopyResources();
   std::filesystem::remove(resources / "content" / "food" / "fruit_veg" / "2.png");
+  ExpectLogged("no picture at 'content/food/fruit_veg/2'");
   OpenLevel("fruit_veg");
   Type("apple");
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
@@ -104,6 +105,7 @@ TEST_P(WinScreenSettingTest, TheSettingsChooseTheWinScreen) {
 INSTANTIATE_TEST_SUITE_P(Settings, WinScreenSettingTest,
                          ::testing::Values(WinScreenCase{"simplifiedWinPopup", "Canvas/Popups/SimpleWinPopup/Panel"},
                                            WinScreenCase{"withoutWinPopup", ""},
-                                           WinScreenCase{"disableFireworks", "Canvas/Popups/WinPopup"}));
+                                           WinScreenCase{"disableFireworks", "Canvas/Popups/WinPopup"}),
+                         [](const ::testing::TestParamInfo<WinScreenCase>& info) { return std::string(info.param.setting); });
 
 }  // namespace

@@ -235,6 +235,8 @@ TEST_F(LevelTest, ABannerMovesTheLayoutOnceAndBack) {
 }
 
 TEST_F(LevelTest, LevelsOfModesToComeShowTheirPictureAndSaySo) {
+  ExpectLogged("Answer variant levels are not available yet");
+  ExpectLogged("The game mode 1 is not available yet");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   Controller().CurrentCategory = Controller().GetCategoryByName("animals");  // answer variants

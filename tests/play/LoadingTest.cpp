@@ -105,6 +105,7 @@ TEST_F(LoadingTest, ContentWithoutAnyPictureStillFinishesLoading) {
 TEST_F(LoadingTest, AnUnknownStoredLanguageFallsBackToTheFirstOne) {
   CopyResources();
   WriteJson(DataFile("prefs.json"), {{"lang_chosen", 1}, {"language", "klingon"}});
+  ExpectLogged("Unknown language 'klingon', using english");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   EXPECT_EQ(Controller().CurrentLocalization.filename, "english");
@@ -123,6 +124,7 @@ struct BrokenInput {
   std::string name;
   std::function<void(LoadingTest&)> breakIt;
   std::string message;
+  std::string logged;  // the error line the broken input must cause
   friend void PrintTo(const BrokenInput& input, std::ostream* out) { *out << input.name; }
 };
 
@@ -135,37 +137,40 @@ const std::string kResourcesError = "Something went wrong while loading resource
 INSTANTIATE_TEST_SUITE_P(
     Loading, BrokenInputTest,
     ::testing::Values(
-        BrokenInput{"MissingSettings", [](LoadingTest& t) { fs::remove(t.Settings("Game")); }, kSettingsError},
+        BrokenInput{"MissingSettings", [](LoadingTest& t) { fs::remove(t.Settings("Game")); }, kSettingsError,
+                    "no JSON record at 'details/settings/Game'"},
         BrokenInput{"SettingsNotJson",
                     [](LoadingTest& t) { engine::files::Write(t.Settings("Game").string(), "{\"solveTaskCost\": 2"); },
-                    kSettingsError},
-        BrokenInput{"ContentNotJson", [](LoadingTest& t) { engine::files::Write(t.Content().string(), "[1, 2"); }, kDataError},
+                    kSettingsError, "Game.json' is not valid JSON"},
+        BrokenInput{"ContentNotJson", [](LoadingTest& t) { engine::files::Write(t.Content().string(), "[1, 2"); }, kDataError,
+                    "english.json' is not valid JSON"},
         BrokenInput{"ContentWrongType",
                     [](LoadingTest& t) {
                       Json content = ReadJson(t.Content());
                       content["tasksData"] = "animals";
                       WriteJson(t.Content(), content);
                     },
-                    kDataError},
+                    kDataError, "type must be array, but is string"},
         BrokenInput{"ContentMissingMember",
                     [](LoadingTest& t) {
                       Json content = ReadJson(t.Content());
                       content.erase("gameItems");
                       WriteJson(t.Content(), content);
                     },
-                    kDataError},
+                    kDataError, "missing member \"gameItems\""},
         BrokenInput{"MissingPicture",
                     [](LoadingTest& t) {
                       Json content = ReadJson(t.Content());
                       const Json& sub = content["subCategories"][0];
                       fs::remove(t.resources_ / "content" / sub["name"].get<std::string>() / "icon.png");
                     },
-                    kResourcesError}),
+                    kResourcesError, "no picture at 'content/"}),
     [](const ::testing::TestParamInfo<BrokenInput>& info) { return info.param.name; });
 
 TEST_P(BrokenInputTest, EndsInTheErrorPopupOfTheFailedStep) {
   CopyResources();
   GetParam().breakIt(*this);
+  ExpectLogged(GetParam().logged);
   ASSERT_TRUE(Start());
   ASSERT_EQ(Do("until Canvas/GenericPopupContainer 10"), "");
   Frames(3);

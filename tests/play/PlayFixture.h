@@ -37,8 +37,13 @@ class PlayFixture : public ::testing::Test {
     app_.reset();
     engine::Preferences::Reset();
     engine::log::SetSink({});
+    CheckLog();
     std::filesystem::remove_all(root_);
   }
+
+  // Declares a warning or error the test expects: every logged line must contain one of the
+  // expected texts, and every expected text must have been logged.
+  void ExpectLogged(const std::string& text) { expected_.push_back(text); }
 
   // A copy of the built-in resource tree the test may break or change before Boot().
   std::filesystem::path CopyResources() {
@@ -100,6 +105,22 @@ class PlayFixture : public ::testing::Test {
   std::filesystem::path DataFile(const std::string& name) const { return root_ / "data" / name; }
 
   const std::vector<std::string>& Logged() const { return logged_; }
+
+ private:
+  void CheckLog() const {
+    for (const auto& line : logged_) {
+      bool expected = false;
+      for (const auto& text : expected_) expected = expected || line.find(text) != std::string::npos;
+      if (!expected) ADD_FAILURE() << "unexpected log line: " << line;
+    }
+    for (const auto& text : expected_) {
+      bool seen = false;
+      for (const auto& line : logged_) seen = seen || line.find(text) != std::string::npos;
+      if (!seen) ADD_FAILURE() << "expected log line never came: " << text;
+    }
+  }
+
+  std::vector<std::string> expected_;
 
  public:
 
