@@ -7,6 +7,7 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/test -j "$(nproc)"
 if [ -x tools/content/validate ]; then
   tools/content/validate
+  tools/content/validate --self-test >/dev/null
 fi
 cd build/test
 ctest --output-on-failure -j "$(nproc)" --timeout 300

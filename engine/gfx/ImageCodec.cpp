@@ -1,6 +1,7 @@
 #include "engine/gfx/ImageCodec.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/ImageHeader.h"
 #include "engine/gfx/SdlSurface.h"
 
 #include <SDL_image.h>
@@ -8,9 +9,32 @@
 namespace engine::gfx::image {
 namespace {
 
+int maxWidth = 4096;
+int maxHeight = 4096;
+
+// Only PNG and JPEG data of an acceptable size goes on to the decoder.
+bool Acceptable(SDL_RWops& stream, const std::string& name) {
+  const std::optional<PixelSize> size = DeclaredSize(stream);
+  if (!size) {
+    log::Warning("Could not decode image '" + name + "': no PNG or JPEG header");
+    return false;
+  }
+  if (size->width > maxWidth || size->height > maxHeight) {
+    log::Warning("Refusing image '" + name + "': " + std::to_string(size->width) + " x " +
+                 std::to_string(size->height) + " pixels is beyond the limit of " + std::to_string(maxWidth) +
+                 " x " + std::to_string(maxHeight));
+    return false;
+  }
+  return true;
+}
+
 std::shared_ptr<Texture> DecodeFrom(SDL_RWops* stream, const std::string& name) {
   if (stream == nullptr) {
     log::Warning("Could not read image '" + name + "': " + SDL_GetError());
+    return nullptr;
+  }
+  if (!Acceptable(*stream, name)) {
+    SDL_RWclose(stream);
     return nullptr;
   }
   sdl::SurfacePtr surface(IMG_Load_RW(stream, 1));
@@ -53,6 +77,11 @@ SDL_RWops* OpenVectorWriter(std::vector<std::uint8_t>& bytes) {
 }
 
 }  // namespace
+
+void SetMaxSize(int width, int height) {
+  maxWidth = width;
+  maxHeight = height;
+}
 
 std::shared_ptr<Texture> DecodeFile(const std::filesystem::path& path) {
   return DecodeFrom(SDL_RWFromFile(path.string().c_str(), "rb"), path.string());

@@ -35,6 +35,18 @@ void SyncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// The temporary file is always created anew: O_EXCL refuses any existing entry, a planted symbolic
+// link included, so the content can never land wherever such a link points. A leftover of an
+// interrupted write, file or link, is unlinked (which removes the entry, never a link's target) and
+// the creation tried once more; a second refusal means someone keeps planting it, and the write fails.
+int CreateTemporary(const std::string& temporary) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temporary.c_str(), kFlags, 0644);
+  if (fd >= 0 || errno != EEXIST) return fd;
+  if (::unlink(temporary.c_str()) != 0) return -1;
+  return ::open(temporary.c_str(), kFlags, 0644);
+}
+
 }  // namespace
 
 bool Exists(const std::string& path) {
@@ -53,7 +65,7 @@ std::optional<std::string> ReadText(const std::string& path) {
 
 bool WriteAtomic(const std::string& path, std::string_view content) {
   const std::string temporary = path + ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  int fd = CreateTemporary(temporary);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
@@ -73,6 +85,8 @@ bool Write(const std::string& path, std::string_view content) {
   out.close();
   return !out.fail();
 }
+
+bool Move(const std::string& from, const std::string& to) { return ::rename(from.c_str(), to.c_str()) == 0; }
 
 bool Delete(const std::string& path) {
   std::error_code error;

@@ -11,9 +11,12 @@ namespace engine::files {
 bool Exists(const std::string& path);
 std::optional<std::string> ReadText(const std::string& path);
 // Writes a temporary file beside the target, flushes it to disk and renames it over the target,
-// so a crash mid-write leaves either the old content or the new one.
+// so a crash mid-write leaves either the old content or the new one. A symbolic link planted where
+// the temporary file goes is removed, never followed.
 bool WriteAtomic(const std::string& path, std::string_view content);
 bool Write(const std::string& path, std::string_view content);
+// Renames `from` to `to`, replacing a file already at `to`.
+bool Move(const std::string& from, const std::string& to);
 bool Delete(const std::string& path);
 bool CreateFolders(const std::string& path);
 

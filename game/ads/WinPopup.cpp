@@ -77,11 +77,13 @@ void WinPopup::Initialize() {
   auto* animator = GetComponent<engine::Animator>();
   if (level.noImage) {
     if (wincanvas) wincanvas->SetEnabled(false);
-    if (noImageBack) noImageBack->SetActive(true);
+    ShowNoImageBack();
     if (animator) animator->SetBool("winPopup2", true);
   } else if (animator) {
     animator->SetBool("winPopup1", true);
   }
+  // Without a picture the image would draw as a plain white block.
+  if (image) image->gameObject().SetActive(!level.noImage);
   if (image && !level.noImage) {
     if (auto picture = controller.ResourcesManager().Get<LevelImagesResource>(level)->GetFirst()) image->SetSprite(picture);
   }
@@ -100,6 +102,15 @@ void WinPopup::Initialize() {
     }
   }
   SoundsController::PlayShared("finish");
+}
+
+void WinPopup::ShowNoImageBack() {
+  if (!noImageBack) return;
+  noImageBack->SetActive(true);
+  // The riddle stands on the card in place of the picture, as it did on the level screen.
+  if (auto* riddle = noImageBack->GetComponentInChildren<engine::ui::Text>(true)) {
+    riddle->SetText(LevelStateController::imageText);
+  }
 }
 
 engine::Task WinPopup::Fireworks(float delay, float shortDelay) {

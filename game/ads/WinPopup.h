@@ -48,6 +48,8 @@ class WinPopup : public engine::Component {
   void Start() override;
 
  private:
+  // A level without picture shows the no-image card with its riddle.
+  void ShowNoImageBack();
   engine::Task Fireworks(float delay, float shortDelay);
   void Fire(engine::Object* spot);
 };

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Preferences.h"
 #include "game/content/CategoryState.h"
+#include "game/core/GameSettingsRanges.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/LoadingStep.h"
 #include "game/level/LevelStateController.h"
@@ -19,6 +20,18 @@ namespace game {
 engine::Ref<GameController> GameController::instance;
 
 engine::Component* CoroutineOwner() { return GameController::Instance(); }
+
+namespace {
+
+// The first asset a finished step loaded, when the step really loads descriptors of type R: a
+// step's kind is only its texts and says nothing sure about its result.
+template <class R>
+std::shared_ptr<typename R::Asset> LoadedAsset(ILoadingStep* step) {
+  auto* typed = dynamic_cast<LoadingStep<std::shared_ptr<R>>*>(step);
+  return typed && typed->Payload() ? typed->Payload()->GetFirst() : nullptr;
+}
+
+}  // namespace
 
 GameController::~GameController() {
   if (dataSaveSubscription != 0) LevelStateController::OnDataSave.Unsubscribe(dataSaveSubscription);
@@ -79,12 +92,16 @@ engine::Task GameController::Initialize() {
   resetData();
   auto local = std::make_shared<LocalResourcesManager>();
   auto settings = local->Get<LoadingSettingsResource>();
-  if (!settings->GetFirst() || settings->GetFirst()->localizations.empty()) {
-    engine::log::Error("The loading settings are missing or name no language");
-    co_return;
+  const bool settingsRead = settings->GetFirst() && !settings->GetFirst()->localizations.empty();
+  if (settings->GetFirst() && !settingsRead) engine::log::Error("The loading settings name no language");
+  // Without readable loading settings the error popup still needs texts: those of a new record,
+  // and the stored language choice is left alone.
+  loadingSettings = settingsRead ? *settings->GetFirst() : game::LoadingSettings{};
+  if (settingsRead) {
+    ChooseLanguage();
+  } else {
+    CurrentLocalization = Localizations().front();
   }
-  loadingSettings = *settings->GetFirst();
-  ChooseLanguage();
   if (IsContentStoredOnWebServer()) {
     engine::log::Warning("The web content store is not available in this build; reading the built-in content");
   }
@@ -97,7 +114,11 @@ engine::Task GameController::Initialize() {
   if (popupController) engine::World::Current().Destroy(popupController.Get());
   popupController = object()->AddComponent<GenericPopupController>();
 
-  manager->Initialize();
+  if (settingsRead) {
+    manager->Initialize();
+  } else {
+    manager->FailToReadSettings();
+  }
   while (!(loadingManager && loadingManager->IsReady())) co_yield nullptr;
 
   if (AnyAds()) engine::log::Warning("Advert networks are configured but no advertising SDK is built in");
@@ -109,16 +130,19 @@ engine::Task GameController::Initialize() {
 void GameController::OnStepCompleted(ILoadingStep* step) {
   switch (step->Type()) {
     case LoadingStepType::settings: {
-      auto* typed = static_cast<LoadingStep<std::shared_ptr<GameSettingsResource>>*>(step);
-      gameSettings = *typed->Payload()->GetFirst();
+      auto loaded = LoadedAsset<GameSettingsResource>(step);
+      if (!loaded) break;
+      gameSettings = *loaded;
+      ClampToEditorRanges(*gameSettings);
       saveManager = std::make_unique<game::SaveManager>(*gameSettings);
       gameSettings->nonpersonalizedAds = engine::Preferences::GetInt("gdpr", 0) == 1;
       _inAppProducts = gameSettings->inAppProducts;
       break;
     }
     case LoadingStepType::game_data: {
-      auto* typed = static_cast<LoadingStep<std::shared_ptr<LocalizationDataResource>>*>(step);
-      localizationData = *typed->Payload()->GetFirst();
+      auto loaded = LoadedAsset<LocalizationDataResource>(step);
+      if (!loaded) break;
+      localizationData = *loaded;
       for (const auto& item : localizationData->gameItems) LocalizedText->emplace(item.key, item.value);
       UpdateCategories();
       RandomLetters = localizationData->randomLetters;
@@ -237,8 +261,6 @@ std::int32_t GameController::GetHashCode() const {
 }
 
 engine::Task GameController::prepareNextLevelData() {
-  ++attemptsToLoadNextLevelResource;
-  if (attemptsToLoadNextLevelResource > 5) co_return;
   while (!LevelStateController::IsLevelReady()) co_yield nullptr;
   co_await engine::WaitForSeconds{3};
   const Level current = CurrentCategory.currentLevel;
@@ -250,7 +272,9 @@ engine::Task GameController::prepareNextLevelData() {
       break;
     }
   }
-  if (!next) co_return;
+  // A level without a picture has nothing to preload and spends none of the five loads of a run.
+  if (!next || next->noImage || attemptsToLoadNextLevelResource >= 5) co_return;
+  ++attemptsToLoadNextLevelResource;
   auto bound = std::make_shared<Level>(*next);
   auto step = std::make_shared<LoadingStep<std::shared_ptr<LevelImagesResource>>>(LoadingStepData{}, [bound] {
     return Instance()->ResourcesManager().GetAsync<LevelImagesResource>(*bound, true);

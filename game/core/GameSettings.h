@@ -11,7 +11,8 @@
 
 namespace game {
 
-// The game configuration; the values below are those of a new record. Nothing clamps them.
+// The game configuration; the values below are those of a new record. Loading holds the bounded
+// ones to their ranges (GameSettingsRanges.h).
 struct GameSettings {
   // Which groups of the settings editor are unfolded; no effect at run time.
   bool isUnityIapSettingOpened = false;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -20,6 +24,9 @@
 // Reading starts from a default-constructed record (or from JsonForm<R>::Blank() when the form
 // declares one), so a missing member keeps that value. A record that offers AfterLoad() has it called
 // once its members are read, nested records first.
+//
+// ReadLenient is for files the player's progress lives in, where losing everything for one bad
+// value is worse than losing that value.
 namespace game {
 
 using Json = engine::Json;
@@ -108,6 +115,19 @@ class JsonCodec {
     return value;
   }
 
+  // Tells where a value of the wrong type was found, as "levelsInfo[2].currentLevel".
+  using FlawReport = std::function<void(const std::string& where)>;
+
+  // Reads what can be read: a member of the wrong type keeps the value `out` gives it (nested records
+  // start from their blank), a list element of the wrong type is left out, each reported to `flaw`.
+  // An integer beyond the range of its field reads as the nearest bound. Throws
+  // nlohmann::json::exception only when `json` is not an object.
+  template <StoredRecord T>
+  static void ReadLenient(const Json& json, T& out, const FlawReport& flaw) {
+    RequireObject(json);
+    ReadLenientMembers(json, out, "", flaw);
+  }
+
  private:
   template <class T>
   struct IsVector : std::false_type {};
@@ -127,6 +147,85 @@ class JsonCodec {
   static void ReadMember(const Json& object, const char* name, T& field) {
     const auto found = object.find(name);
     if (found != object.end() && !found->is_null()) Read(*found, field);
+  }
+
+  template <class T>
+  static void ReadLenientMembers(const Json& json, T& record, const std::string& where, const FlawReport& flaw) {
+    std::apply(
+        [&](const auto&... member) { (LenientMember(json, member.name, record.*(member.field), where, flaw), ...); },
+        JsonForm<T>::members);
+    if constexpr (requires { record.AfterLoad(); }) record.AfterLoad();
+  }
+
+  template <class T>
+  static void LenientMember(const Json& object, const char* name, T& field, const std::string& where,
+                            const FlawReport& flaw) {
+    const auto found = object.find(name);
+    if (found == object.end() || found->is_null()) return;
+    const std::string at = where.empty() ? std::string(name) : where + "." + name;
+    if (!ReadLenientValue(*found, field, at, flaw)) flaw(at);
+  }
+
+  // False, leaving `out` as it was, when `json` has the wrong type for T.
+  template <class T>
+  static bool ReadLenientValue(const Json& json, T& out, const std::string& where, const FlawReport& flaw) {
+    if constexpr (StoredRecord<T>) {
+      if (!json.is_object()) return false;
+      T record = Blank<T>();
+      ReadLenientMembers(json, record, where, flaw);
+      out = std::move(record);
+    } else if constexpr (IsVector<T>::value) {
+      if (!json.is_array()) return false;
+      T elements;
+      elements.reserve(json.size());
+      for (size_t i = 0; i < json.size(); ++i) {
+        const std::string at = where + "[" + std::to_string(i) + "]";
+        auto element = Blank<typename T::value_type>();
+        if (ReadLenientValue(json[i], element, at, flaw)) {
+          elements.push_back(std::move(element));
+        } else {
+          flaw(at);
+        }
+      }
+      out = std::move(elements);
+    } else if constexpr (std::is_same_v<T, bool>) {
+      if (!json.is_boolean()) return false;
+      out = json.get<bool>();
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, char32_t>) {
+      if (!json.is_number()) return false;
+      out = SaturatedInteger<T>(json);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (!json.is_string()) return false;
+      out = json.get<std::string>();
+    } else {
+      try {
+        Read(json, out);
+      } catch (const Json::exception&) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A plain cast of an out-of-range number is undefined (a double) or wraps (a wider integer).
+  template <class T>
+  static T SaturatedInteger(const Json& json) {
+    constexpr T low = std::numeric_limits<T>::min();
+    constexpr T high = std::numeric_limits<T>::max();
+    if (json.is_number_float()) {
+      const double value = json.get<double>();
+      if (!(value > static_cast<double>(low))) return low;
+      if (value >= static_cast<double>(high)) return high;
+      return static_cast<T>(value);
+    }
+    if (json.is_number_unsigned()) {
+      const auto value = json.get<std::uint64_t>();
+      return std::cmp_greater(value, high) ? high : static_cast<T>(value);
+    }
+    const auto value = json.get<std::int64_t>();
+    if (std::cmp_less(value, low)) return low;
+    if (std::cmp_greater(value, high)) return high;
+    return static_cast<T>(value);
   }
 
   static void RequireObject(const Json& json) {

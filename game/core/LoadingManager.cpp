@@ -40,7 +40,6 @@ void LoadingManager::EnqueueStepsBatch(LoadingBatch batch) {
 
 void LoadingManager::Initialize() {
   GameController* controller = GameController::Instance();
-  const std::string language = controller->CurrentLocalization.filename;
   if (controller->IsContentStoredOnWebServer()) {
     const std::string hostProbe =
         controller->HttpStorageUrl() + "/Downloads/" + controller->CheckHostConnectionFile();
@@ -52,13 +51,26 @@ void LoadingManager::Initialize() {
                                             [hostProbe] { return CoroutineWithData<bool>::Create(CheckConnection(hostProbe)); }),
     });
   }
-  EnqueueStepsBatch({Step<GameSettingsResource>(GetLoadingStepData(LoadingStepType::settings), [] {
-    return GameController::Instance()->ResourcesManager().GetAsync<GameSettingsResource>(false);
-  })});
-  auto localization = std::make_shared<Localization>(controller->CurrentLocalization);
-  EnqueueStepsBatch({ResourceStep<LocalizationDataResource>(GetLoadingStepData(LoadingStepType::game_data),
-                                                            localization, false)});
+  EnqueueStepsBatch({std::make_shared<RequiredAssetStep<GameSettingsResource>>(
+      GetLoadingStepData(LoadingStepType::settings),
+      [] { return GameController::Instance()->ResourcesManager().GetAsync<GameSettingsResource>(false); })});
+  const Localization localization = controller->CurrentLocalization;
+  EnqueueStepsBatch({std::make_shared<RequiredAssetStep<LocalizationDataResource>>(
+      GetLoadingStepData(LoadingStepType::game_data), [localization] {
+        return GameController::Instance()->ResourcesManager().GetAsync<LocalizationDataResource>(localization, false);
+      })});
+  ShowLoadingScreen();
+  DequeueBatch();
+}
 
+void LoadingManager::FailToReadSettings() {
+  ShowLoadingScreen();
+  ShowError(GetLoadingStepData(LoadingStepType::settings).errorMessage);
+}
+
+void LoadingManager::ShowLoadingScreen() {
+  GameController* controller = GameController::Instance();
+  const std::string language = controller->CurrentLocalization.filename;
   auto screenTemplate = Utils::CreateFromPrefab("LoadingScreen");
   if (engine::Object* screen = screenTemplate ? engine::Templates::Instantiate(*screenTemplate, Utils::getRootTransform()) : nullptr) {
     loadingScreen = screen;
@@ -68,7 +80,6 @@ void LoadingManager::Initialize() {
   }
   if (loadingText) loadingText->SetText(controller->LoadingSettings().getDefaultLoadingBarMessage(language));
   startingMessage = controller->LoadingSettings().getStartingMessage(language);
-  DequeueBatch();
 }
 
 bool LoadingManager::DequeueBatch() {
@@ -112,11 +123,11 @@ void LoadingManager::EnqueueCategory(const Category& category, const LoadingStep
     EnqueueStepsBatch({ResourceStep<ContentIconResource>(data, std::make_shared<Category>(category), true)});
     return;
   }
-  if (category.currentLevel.index != 0) {
-    EnqueueStepsBatch({ResourceStep<LevelImagesResource>(data, std::make_shared<Level>(category.currentLevel), true)});
-  }
-  if (category.previousLevel.index != 0) {
-    EnqueueStepsBatch({ResourceStep<LevelImagesResource>(data, std::make_shared<Level>(category.previousLevel), true)});
+  // A level without a picture has none to load.
+  for (const Level* level : {&category.currentLevel, &category.previousLevel}) {
+    if (level->index != 0 && !level->noImage) {
+      EnqueueStepsBatch({ResourceStep<LevelImagesResource>(data, std::make_shared<Level>(*level), true)});
+    }
   }
 }
 
@@ -133,10 +144,10 @@ void LoadingManager::MoveBarTowards(float target) {
   bar.SetLocalScale({scale.x + (target - scale.x) * 0.1f, scale.y + (1 - scale.y) * 0.1f, scale.z + (1 - scale.z) * 0.1f});
 }
 
-void LoadingManager::ShowError(const ILoadingStep& failed) {
+void LoadingManager::ShowError(const std::string& errorMessage) {
   GameController* controller = GameController::Instance();
   IsError = true;
-  controller->errorMessage = failed.ErrorMessage();
+  controller->errorMessage = errorMessage;
   PopupSettings settings;
   settings.color = ThemeColorEnum::Negative;
   settings.title = controller->LoadingSettings().getErrorPopupTitle(controller->CurrentLocalization.filename);
@@ -161,7 +172,7 @@ void LoadingManager::Update() {
   }
   for (const auto& step : currentSteps) {
     if (step->IsError()) {
-      ShowError(*step);
+      ShowError(step->ErrorMessage());
       return;
     }
   }

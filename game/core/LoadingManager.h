@@ -27,6 +27,9 @@ class LoadingManager : public engine::Component {
 
  public:
   void Initialize();
+  // The loading settings could not be read, so nothing can be loaded: the loading screen with the
+  // error popup of a settings failure.
+  void FailToReadSettings();
   void EnqueueStepsBatch(LoadingBatch batch);
   bool DequeueBatch();
   const LoadingBatch* PeekBatch() const { return loadingQueue.empty() ? nullptr : &loadingQueue.front(); }
@@ -57,7 +60,8 @@ class LoadingManager : public engine::Component {
   void Update() override;
 
  private:
-  void ShowError(const ILoadingStep& failed);
+  void ShowLoadingScreen();
+  void ShowError(const std::string& errorMessage);
   void MoveBarTowards(float target);
   void Finish();
 };

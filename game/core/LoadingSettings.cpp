@@ -1,6 +1,27 @@
 #include "game/core/LoadingSettings.h"
 
+#include "engine/core/Log.h"
+
 namespace game {
+namespace {
+
+std::string KindName(LoadingStepType type) {
+  switch (type) {
+    case LoadingStepType::settings:
+      return "settings";
+    case LoadingStepType::resources:
+      return "resources";
+    case LoadingStepType::game_data:
+      return "game_data";
+    case LoadingStepType::internet_connection:
+      return "internet_connection";
+    case LoadingStepType::host_connection:
+      return "host_connection";
+  }
+  return std::to_string(static_cast<int>(type));
+}
+
+}  // namespace
 
 const LocalizedLoadingSteps& LoadingSettings::MessagesOf(const std::string& language) const {
   for (const Localization& localization : localizations) {
@@ -14,7 +35,10 @@ LoadingStepData LoadingSettings::getByTypeAndLanguage(LoadingStepType type, cons
   for (const LoadingStepData& step : MessagesOf(language).localizedLoadingSteps) {
     if (step.type == type) return step;
   }
-  return {};
+  // A step must keep its own kind, or its result would be taken for another kind's.
+  engine::log::Warning("No loading texts for the " + KindName(type) + " step in " + language +
+                       "; using the default texts");
+  return DefaultLoadingStepData(type);
 }
 
 std::string LoadingSettings::getDefaultLoadingBarMessage(const std::string& language) const {

@@ -21,7 +21,8 @@ struct LoadingSettings {
   std::string remoteImagesExtension = "png";
 
   // Per-language texts, for a language `filename`. The first localization with that exact filename
-  // counts; a filename no localization has gets the texts of a new record.
+  // counts; a filename no localization has gets the texts of a new record. A step kind the language
+  // has no texts for gets the default texts of that kind (logged).
   LoadingStepData getByTypeAndLanguage(LoadingStepType type, const std::string& language) const;
   std::string getDefaultLoadingBarMessage(const std::string& language) const;
   std::string getStartingMessage(const std::string& language) const;

@@ -40,4 +40,16 @@ class LoadingStep : public ILoadingStep {
   bool isFired_ = false;
 };
 
+// A step whose asset the game cannot run without (the game settings, the content data): the loader
+// gives an empty entry for a missing or broken record, and that fails the step.
+template <class R>
+class RequiredAssetStep : public LoadingStep<std::shared_ptr<R>> {
+ public:
+  using LoadingStep<std::shared_ptr<R>>::LoadingStep;
+
+  bool IsError() const override {
+    return this->IsReady() && (!this->Payload() || !this->Payload()->GetFirst());
+  }
+};
+
 }  // namespace game

@@ -97,13 +97,17 @@ engine::Task GameSceneCanvasBehavior::Init() {
 
 void GameSceneCanvasBehavior::ReduceSizeForBanner() {
   if (shifted) return;
-  StartCoroutine(Shift());
+  shiftWanted = true;
+  // One waiting shift serves every banner notice that arrives before the sizes are set.
+  if (!shiftWaiting) StartCoroutine(Shift());
 }
 
 engine::Task GameSceneCanvasBehavior::Shift() {
-  // Claimed at once, so a second banner notice while waiting moves nothing.
-  shifted = true;
+  shiftWaiting = true;
   while (!init) co_yield nullptr;
+  shiftWaiting = false;
+  // The banner may have gone again while this waited; then there is nothing to make room for.
+  if (!shiftWanted || shifted) co_return;
   GameController& controller = *GameController::Instance();
   if (!controller.UseSimpleMenu() && frontendController) frontendController->ActivateSimpleMenu(false);
   if (lettersGroup) {
@@ -113,9 +117,11 @@ engine::Task GameSceneCanvasBehavior::Shift() {
   GrowHeight(betBox.Get(), -30);
   GrowHeight(choseAnAnswerBox.Get(), -30);
   MoveForBanner(-1);
+  shifted = true;
 }
 
 void GameSceneCanvasBehavior::DefaultSize() {
+  shiftWanted = false;
   if (!shifted) return;
   if (lettersGroup) {
     lettersGroup->SetCellSize({letterBtnSizeX, ThreeRows() ? 80.0f : 130.0f});

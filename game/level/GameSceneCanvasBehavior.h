@@ -64,6 +64,10 @@ class GameSceneCanvasBehavior : public engine::Component {
   static float RootCanvasWidth();
 
   engine::Ref<LevelFrontendController> frontendController;
+  // A banner is up and the layout should make room for it (moved once the sizes are set).
+  bool shiftWanted = false;
+  // A Shift task is waiting for the sizes.
+  bool shiftWaiting = false;
 };
 
 }  // namespace game

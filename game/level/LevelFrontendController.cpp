@@ -141,6 +141,8 @@ void LevelFrontendController::ActivateSimpleMenu(bool taskShift) {
   if (topMenu) topMenu->SetActive(false);
   if (menuActions) menuActions->SetActive(true);
   if (coinsActions) coinsActions->SetActive(true);
+  // The simplified menu brings its own hints button; one is enough.
+  if (hintsButton && hintAction) hintsButton->gameObject().SetActive(false);
   Utils::SetCoinsText();
   if (taskShift && task) {
     const engine::Vec2 position = task->rect().anchoredPosition();
@@ -244,23 +246,20 @@ void LevelFrontendController::ShowPicture() {
   if (!taskImage) return;
   GameController& controller = *GameController::Instance();
   const Level& level = LevelStateController::currentLevel;
-  if (level.noImage) {
-    std::shared_ptr<engine::gfx::Sprite> background;
-    if (!controller.BackgroundIfWithoutImage().empty()) {
-      background = engine::Resources::Load<engine::gfx::Sprite>(controller.BackgroundIfWithoutImage());
+  if (!level.noImage) {
+    if (level.gameType == GameMode::FourImages) return;
+    // A missing picture was logged by the loader; the level is still played, on the no-image background.
+    if (auto picture = controller.ResourcesManager().Get<LevelImagesResource>(level)->GetFirst()) {
+      taskImage->SetSprite(picture);
+      return;
     }
-    taskImage->SetSprite(background);
-    if (!background) taskImage->SetColor(engine::gfx::Color::White());
-    return;
   }
-  if (level.gameType == GameMode::FourImages) return;
-  auto pictures = controller.ResourcesManager().Get<LevelImagesResource>(level);
-  if (auto picture = pictures->GetFirst()) {
-    taskImage->SetSprite(picture);
-  } else {
-    engine::log::Error("No picture for level " + std::to_string(level.index) + " of " +
-                       controller.CurrentCategory.folderName);
+  std::shared_ptr<engine::gfx::Sprite> background;
+  if (!controller.BackgroundIfWithoutImage().empty()) {
+    background = engine::Resources::Load<engine::gfx::Sprite>(controller.BackgroundIfWithoutImage());
   }
+  taskImage->SetSprite(background);
+  if (!background) taskImage->SetColor(engine::gfx::Color::White());
 }
 
 void LevelFrontendController::InitializeGameType(const LevelInfo&, GameMode type) {
@@ -332,7 +331,11 @@ engine::Task LevelFrontendController::SpawnLetters(std::vector<Letter*> letters,
   LevelStateController::isPaused = false;
 }
 
-void LevelFrontendController::Update() { CheckForRightAnswer(); }
+void LevelFrontendController::Update() {
+  // The share button only asks for a capture; it is taken once the hints panel is off the screen.
+  if (!hintsPopup || !hintsPopup->activeSelf()) CheckForSharing();
+  CheckForRightAnswer();
+}
 
 void LevelFrontendController::CheckForRightAnswer() {
   if (LevelStateController::isPaused || IsVariantLevel() || letterFieldsList.empty()) return;

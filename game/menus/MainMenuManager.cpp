@@ -55,8 +55,6 @@ void MainMenuManager::Awake() {
         categoriesPanel->SetActive(false);
         if (buttonsPanel) buttonsPanel->SetActive(true);
       });
-  const GameController* controller = GameController::Instance();
-  if (controller && controller->IsSettingsReady()) SetShown(moregames, controller->IsMoreGamesEnabled());
 }
 
 void MainMenuManager::OnDestroy() { CategorySelection::OnRootLevelReached.Unsubscribe(rootLevelSubscription); }
@@ -67,6 +65,8 @@ engine::Task MainMenuManager::StartUp() {
     return controller && controller->IsSettingsReady();
   }};
   GameController* controller = GameController::Instance();
+  // Shown only once the settings are known: at a cold start or a reload they come after this screen.
+  SetShown(moregames, controller->IsMoreGamesEnabled());
   if (categories) categories->SetActive(false);
   if (controller->DebugButton()) {
     SetShown(debug, true);

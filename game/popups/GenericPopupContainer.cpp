@@ -1,8 +1,12 @@
 #include "game/popups/GenericPopupContainer.h"
 
+#include <exception>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -27,6 +31,10 @@ void GenericPopupContainer::Awake() {
     layoutGroup = scrollView->GetComponent<engine::ui::VerticalLayoutGroup>();
   }
   animator = GetComponent<engine::Animator>();
+  // The title and the icons sit on the frame colour, which any popup may choose: they follow it.
+  if (auto* frameColor = border ? border->GetComponent<SpriteColor>() : nullptr) {
+    frameColor->OnColorApplied.push_back([this] { MatchInkToFrame(); });
+  }
   // Invisible until its first frame, when the content has been laid out.
   if (wrapperGroup) wrapperGroup->SetAlpha(0);
 }
@@ -66,6 +74,23 @@ void GenericPopupContainer::SetColor(ThemeColorEnum color) {
                                  backButton ? &backButton->gameObject() : nullptr}) {
     if (!target) continue;
     if (auto* spriteColor = target->GetComponent<SpriteColor>()) spriteColor->ChangeColor(color);
+  }
+}
+
+void GenericPopupContainer::MatchInkToFrame() {
+  const SpriteColor* frameColor = border ? border->GetComponent<SpriteColor>() : nullptr;
+  if (!frameColor) return;
+  engine::gfx::Color ink;
+  try {
+    ink = ThemeColorOf(ReadableTextKey(frameColor->Color()));
+  } catch (const std::exception& error) {
+    engine::log::Error(error.what());
+    return;
+  }
+  if (title) title->SetColor(ink);
+  for (engine::ui::Button* button : {closeButton.Get(), backButton.Get()}) {
+    engine::Object* icon = button ? button->gameObject().Find("Icon") : nullptr;
+    if (auto* image = icon ? icon->GetComponent<engine::ui::Image>() : nullptr) image->SetColor(ink);
   }
 }
 

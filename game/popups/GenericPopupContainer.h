@@ -50,6 +50,7 @@ class GenericPopupContainer : public engine::Component {
  private:
   engine::Task ShowAnimation();
   engine::Object* Viewport() const;
+  void MatchInkToFrame();
 
   engine::Ref<engine::ui::CanvasGroup> wrapperGroup;
   engine::Ref<engine::ui::ScrollRect> scrollRect;

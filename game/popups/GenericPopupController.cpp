@@ -111,7 +111,18 @@ void GenericPopupController::OpenPreviousPage() {
   if (container) container->Show();
 }
 
+// The frame lives in the scene it was opened in, this controller beyond it: a scene change takes
+// the open popup away, and with it whatever that popup had made unclosable. The queue still waits.
+void GenericPopupController::ForgetVanishedFrame() {
+  if (!isOpened || container) return;
+  isOpened = false;
+  pagesList.clear();
+  current = 0;
+  canBeClosed = true;
+}
+
 void GenericPopupController::Close() {
+  ForgetVanishedFrame();
   for (const auto& pageRef : pagesList) {
     engine::Object* page = pageRef.Get();
     if (IGenericPopup* popup = PopupOf(page)) popup->OnClose();
@@ -126,7 +137,6 @@ void GenericPopupController::Close() {
     return;
   }
   if (!container) {
-    queue.clear();
     isOpened = false;
     return;
   }
@@ -149,6 +159,7 @@ void GenericPopupController::SetCanBeClosed(bool value) {
 }
 
 void GenericPopupController::Update() {
+  ForgetVanishedFrame();
   if (isOpened && canBeClosed && engine::Input::GetKeyDown("escape")) Close();
 }
 

@@ -31,7 +31,10 @@ void LanguagesPopup::OnOpen() {
       label->SetText(localization.name);
     }
     if (auto* flag = row->Find("Image") ? row->Find("Image")->GetComponent<engine::ui::Image>() : nullptr) {
-      flag->SetSprite(controller->ResourcesManager().Get<LocalizationIconResource>(localization)->GetFirst());
+      auto sprite = controller->ResourcesManager().Get<LocalizationIconResource>(localization)->GetFirst();
+      flag->SetSprite(sprite);
+      // A missing flag leaves the name alone on its row rather than a blank block beside it.
+      flag->object()->SetActive(sprite != nullptr);
     }
     if (auto* button = row->GetComponent<engine::ui::Button>()) {
       const std::string filename = localization.filename;

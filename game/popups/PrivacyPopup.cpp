@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Browser.h"
 #include "game/core/GameController.h"
+#include "game/popups/DataPageAddress.h"
 #include "game/popups/GdprAdsPopup.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/PopupButtons.h"
@@ -29,15 +30,31 @@ void PrivacyPopup::OnOpen() {
     SoundsController::PlayShared("menus");
     if (GenericPopupController* popups = GenericPopupController::Shared()) popups->OpenNextPage<GdprAdsPopup>();
   });
-  OnClick(myData, [this] {
-    if (auto prefab = Utils::CreateFromPrefab("LoadingCircle")) {
-      loadingCircleInstantiated = engine::Templates::Instantiate(*prefab, Utils::getRootTransform());
-    } else {
-      engine::log::Warning("The template LoadingCircle is missing");
-    }
-    SoundsController::PlayShared("menus");
-  });
+  OnClick(myData, [this] { RequestDataPage(); });
 }
+
+void PrivacyPopup::RequestDataPage() {
+  SoundsController::PlayShared("menus");
+  // A circle means a request is on its way: further clicks wait for its answer.
+  if (loadingCircleInstantiated) return;
+  if (auto prefab = Utils::CreateFromPrefab("LoadingCircle")) {
+    loadingCircleInstantiated = engine::Templates::Instantiate(*prefab, Utils::getRootTransform());
+  } else {
+    engine::log::Warning("The template LoadingCircle is missing");
+  }
+  // An answer that comes after the page was left has nobody to show it to.
+  const engine::Ref<PrivacyPopup> page(this);
+  DataPageAddress::Request(
+      [page](const std::string& url) {
+        if (page) page->OnURLReceived(url);
+      },
+      [page](const std::string& reason) {
+        if (page) page->OnFailure(reason);
+      });
+}
+
+// The circle sits on the canvas, not on the page: it must not outlive the page.
+void PrivacyPopup::OnDestroy() { RemoveLoadingCircle(); }
 
 void PrivacyPopup::RemoveLoadingCircle() {
   if (loadingCircleInstantiated) engine::World::Current().Destroy(loadingCircleInstantiated.Get());

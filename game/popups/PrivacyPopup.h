@@ -32,7 +32,11 @@ class PrivacyPopup : public engine::Component, public IGenericPopup {
   engine::Ref<engine::ui::Button> ads;
   engine::Ref<engine::Object> loadingCircleInstantiated;
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  void RequestDataPage();
   void RemoveLoadingCircle();
 };
 

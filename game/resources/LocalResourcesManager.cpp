@@ -7,22 +7,32 @@ namespace game {
 void LocalResourcesManager::LoadSync(ResourceBase& resource) {
   const std::string folder = resource.Folder();
   for (const auto& name : resource.names) {
-    resource.AppendPayload(LoadBuiltInAsset(folder + "/" + name, resource.unityObjectType()));
+    const std::string assetPath = folder + "/" + name;
+    if (missing_->count(assetPath) != 0) {
+      resource.AppendPayload({});
+      continue;
+    }
+    const std::any asset = LoadBuiltInAsset(assetPath, resource.unityObjectType());
+    if (!asset.has_value()) missing_->insert(assetPath);
+    resource.AppendPayload(asset);
   }
 }
 
 engine::Task LocalResourcesManager::LoadAsync(std::shared_ptr<ResourceBase> resource) {
+  auto missing = missing_;
   const std::string folder = resource->Folder();
   for (const auto& name : resource->names) {
-    auto request = LoadBuiltInAssetAsync(folder + "/" + name, resource->unityObjectType());
-    while (!request->isDone()) co_yield nullptr;
-    resource->AppendPayload(request->asset());
+    const std::string assetPath = folder + "/" + name;
+    std::any asset;
+    if (missing->count(assetPath) == 0) {
+      auto request = LoadBuiltInAssetAsync(assetPath, resource->unityObjectType());
+      while (!request->isDone()) co_yield nullptr;
+      asset = request->asset();
+      if (!asset.has_value()) missing->insert(assetPath);
+    }
+    resource->AppendPayload(asset);
   }
-  if (resource->HasEmptyEntry()) {
-    co_yield nullptr;
-  } else {
-    co_yield resource;
-  }
+  co_yield resource;
 }
 
 }  // namespace game

@@ -25,7 +25,6 @@ class ResourceBase {
   // Appends the loaded asset when it is of the descriptor's type, an empty entry otherwise.
   virtual void AppendPayload(const std::any& asset) = 0;
   virtual size_t PayloadCount() const = 0;
-  virtual bool HasEmptyEntry() const = 0;
   virtual void ClearPayload() = 0;
 
   std::string Folder() const;
@@ -46,11 +45,6 @@ class Resource : public ResourceBase {
     payload.push_back(typed ? *typed : nullptr);
   }
   size_t PayloadCount() const override { return payload.size(); }
-  bool HasEmptyEntry() const override {
-    for (const auto& entry : payload)
-      if (!entry) return true;
-    return false;
-  }
   void ClearPayload() override { payload.clear(); }
 };
 

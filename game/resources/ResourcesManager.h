@@ -17,7 +17,7 @@ class ResourcesManager {
   // Fills `resource.payload` before returning.
   virtual void LoadSync(ResourceBase& resource) = 0;
   // A task that fills `resource.payload` over frames; its last value is the descriptor, or nothing
-  // when the load failed.
+  // when the loader itself failed (a missing asset is an empty payload entry, not a failure).
   virtual engine::Task LoadAsync(std::shared_ptr<ResourceBase> resource) = 0;
 
   template <class T>
@@ -38,7 +38,7 @@ class ResourcesManager {
   std::shared_ptr<CoroutineWithData<std::shared_ptr<T>>> GetAsync(bool trySync = true) {
     if (trySync) {
       auto loaded = Get<T>();
-      if (Complete(*loaded)) return CoroutineWithData<std::shared_ptr<T>>::Create(DummyCoroutine(loaded));
+      if (loaded->PayloadCount() > 0) return CoroutineWithData<std::shared_ptr<T>>::Create(DummyCoroutine(loaded));
     }
     auto fresh = std::make_shared<T>();
     return CoroutineWithData<std::shared_ptr<T>>::Create(Typed(fresh, LoadAsync(fresh)));
@@ -47,7 +47,7 @@ class ResourcesManager {
   std::shared_ptr<CoroutineWithData<std::shared_ptr<T>>> GetAsync(const IResource& resObj, bool trySync = true) {
     if (trySync) {
       auto loaded = Get<T>(resObj);
-      if (Complete(*loaded)) return CoroutineWithData<std::shared_ptr<T>>::Create(DummyCoroutine(loaded));
+      if (loaded->PayloadCount() > 0) return CoroutineWithData<std::shared_ptr<T>>::Create(DummyCoroutine(loaded));
     }
     auto fresh = std::make_shared<T>();
     fresh->SetResourceObject(resObj);
@@ -60,12 +60,6 @@ class ResourcesManager {
   }
 
  private:
-  // A synchronous load counts only when it found every asset; a missing one goes through the
-  // asynchronous load, which ends with nothing, so the caller sees the failure.
-  static bool Complete(const ResourceBase& resource) {
-    return resource.PayloadCount() > 0 && !resource.HasEmptyEntry();
-  }
-
   // Passes the loader's waits through and ends with the typed descriptor, or nothing on failure.
   template <class T>
   static engine::Task Typed(std::shared_ptr<T> resource, engine::Task inner) {

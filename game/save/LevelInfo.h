@@ -45,6 +45,13 @@ struct JsonForm<LevelInfo> {
       Member("maskPath", &LevelInfo::maskPath), Member("chanseUsed", &LevelInfo::chanseUsed),
       Member("isNewRecord", &LevelInfo::isNewRecord), Member("levelBet", &LevelInfo::levelBet),
       Member("failedLevels", &LevelInfo::failedLevels));
+
+  // A record whose level is missing or unreadable starts the category afresh.
+  static LevelInfo Blank() {
+    LevelInfo info;
+    info.currentLevel = 1;
+    return info;
+  }
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -31,7 +32,7 @@ std::string ToHex(const std::string& bytes) {
   return hex;
 }
 
-std::string FromHex(const std::string& hex) {
+std::string FromHex(std::string_view hex) {
   std::string bytes;
   bytes.reserve(hex.size() / 2);
   for (size_t i = 0; i < hex.size(); i += 2) {
@@ -44,16 +45,21 @@ std::string FromHex(const std::string& hex) {
   return bytes;
 }
 
-DataToSave ParseSave(const std::string& json) {
-  return JsonCodec::Read<DataToSave>(Json::parse(json));
+// Whitespace around the text (a trailing line break added by an editor) is no part of the save.
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kWhitespace = " \t\r\n";
+  const size_t first = text.find_first_not_of(kWhitespace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
 }
 
-std::optional<DataToSave> TryParse(const std::string& json) {
-  try {
-    return ParseSave(json);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+// One mistyped value costs only that value: it keeps what `blank` holds (or the blank of its record).
+// Throws nlohmann::json::exception when the text is no JSON object.
+DataToSave ParseSave(std::string_view json, DataToSave blank) {
+  JsonCodec::ReadLenient(Json::parse(json), blank, [](const std::string& member) {
+    engine::log::Warning("Save member " + member + " has the wrong type; its default is used");
+  });
+  return blank;
 }
 
 }  // namespace
@@ -79,30 +85,29 @@ void SaveManager::SaveDataToJson() {
 
 DataToSave SaveManager::LoadDataFromJson() {
   if (!engine::files::Exists(path)) return DataToSave(startCoins);
-  std::optional<std::string> text = engine::files::ReadText(path);
-  if (!text) return DataToSave(startCoins);
-
-  auto decrypted = [&](const std::string& raw) -> std::optional<DataToSave> {
-    try {
-      return DecryptJson(raw, path);
-    } catch (const std::exception&) {
-      return std::nullopt;
+  if (const std::optional<std::string> text = engine::files::ReadText(path)) {
+    const auto read = [&](auto parse) -> std::optional<DataToSave> {
+      try {
+        return parse(*text);
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    };
+    const auto plain = [&](const std::string& raw) { return ParseSave(raw, DataToSave(startCoins)); };
+    const auto hex = [&](const std::string& raw) { return DecryptJson(raw, path); };
+    if (plainFile) {
+      if (auto save = read(plain)) return *save;
+      if (auto save = read(hex)) return *save;
+    } else {
+      if (auto save = read(hex)) return *save;
+      // Plain JSON written while debugButton was on: store it in the expected form.
+      if (auto save = read(plain)) {
+        EncryptJson(*text, path);
+        return *save;
+      }
     }
-  };
-
-  if (plainFile) {
-    if (auto plain = TryParse(*text)) return *plain;
-    if (auto hex = decrypted(*text)) return *hex;
-    return DataToSave(startCoins);
   }
-
-  if (auto hex = decrypted(*text)) return *hex;
-  // Most likely plain JSON written while debugButton was on: store it in the expected form and read again.
-  EncryptJson(*text, path);
-  text = engine::files::ReadText(path);
-  if (text) {
-    if (auto converted = decrypted(*text)) return *converted;
-  }
+  KeepBrokenFile();
   return DataToSave(startCoins);
 }
 
@@ -111,7 +116,7 @@ void SaveManager::EncryptJson(const std::string& json, const std::string& filePa
 }
 
 DataToSave SaveManager::DecryptJson(const std::string& raw, const std::string&) const {
-  return ParseSave(FromHex(raw));
+  return ParseSave(FromHex(Trimmed(raw)), DataToSave(startCoins));
 }
 
 bool SaveManager::Check(const std::string& filePath) const {
@@ -177,7 +182,7 @@ bool SaveManager::IsCategorySaved(const std::string& name) const {
 }
 
 DataToSave SaveManager::StringToStruct(const std::string& str) const {
-  return ParseSave(str);
+  return ParseSave(str, DataToSave());
 }
 
 bool SaveManager::Compare(const std::string& saveString) const {
@@ -186,6 +191,17 @@ bool SaveManager::Compare(const std::string& saveString) const {
 
 std::string SaveManager::SaveText() const {
   return JsonCodec::Write(saveData).dump(4);
+}
+
+// A save that cannot be read is moved aside, not lost, and the next Save writes a new file in its
+// place. Only the latest such file is kept.
+void SaveManager::KeepBrokenFile() const {
+  const std::string broken = path + ".broken";
+  if (engine::files::Move(path, broken)) {
+    engine::log::Warning("The save file cannot be read; it is kept as " + broken + " and a new save begins");
+  } else {
+    engine::log::Error("The save file cannot be read nor kept as " + broken + "; a new save begins");
+  }
 }
 
 // Written beside the old file and renamed over it, so a crash mid-write never leaves a broken save.

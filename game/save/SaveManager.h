@@ -20,13 +20,15 @@ class SaveManager {
 
   void Save();
   void SaveDataToJson();
-  // The save in the file, or a new save with the starting coins when there is none or it is unreadable.
-  // A file that is no hexadecimal text while hexadecimal is expected is converted once and read again.
+  // The save in the file, or a new save with the starting coins when there is none or it cannot be read
+  // at all; such a file is kept as "saves.json.broken". A member of the wrong type takes the value of a
+  // new save (logged) and the rest stands. Plain JSON found while hexadecimal is expected is rewritten
+  // as hexadecimal.
   DataToSave LoadDataFromJson();
   // Replaces the file at `path` with the hexadecimal text of the UTF-8 bytes of `json`.
   void EncryptJson(const std::string& json, const std::string& path);
-  // Throws std::invalid_argument or nlohmann::json::exception when `raw` is not the hexadecimal text of a
-  // save. `path` is not used.
+  // Whitespace around `raw` is ignored. Throws std::invalid_argument or nlohmann::json::exception when
+  // `raw` is not the hexadecimal text of a JSON object. `path` is not used.
   DataToSave DecryptJson(const std::string& raw, const std::string& path) const;
   bool Check(const std::string& path) const;
 
@@ -40,13 +42,15 @@ class SaveManager {
   std::vector<std::string> GetUnlockedDirectories() const;
   bool IsCategorySaved(const std::string& name) const;
 
-  // Another copy of the save as plain JSON text; throws nlohmann::json::exception when it is none.
+  // Another copy of the save as plain JSON text, read like the file; throws nlohmann::json::exception
+  // when it is no JSON object.
   DataToSave StringToStruct(const std::string& str) const;
   // Whether this save covers the other copy (see DataToSave::Equals); throws like StringToStruct.
   bool Compare(const std::string& saveString) const;
 
  private:
   std::string SaveText() const;
+  void KeepBrokenFile() const;
   void ReplaceFile(const std::string& filePath, const std::string& content);
 
   int startCoins;

@@ -25,6 +25,14 @@ enum class ThemeColorEnum : std::int32_t {
 // The key's name ("Decorative"); "" for a value outside the enumeration.
 std::string_view ToString(ThemeColorEnum key);
 
+// The palette the templates are drawn in; it stands in for the theme when the game settings could
+// not be loaded, so a screen shown then still has its colours.
+engine::gfx::Color BuiltInThemeColor(ThemeColorEnum key);
+
+// Contrast of two opaque colours from their relative luminance: 1 for equal colours, 21 for black
+// on white. Text needs 4.5 to read well.
+float ContrastRatio(const engine::gfx::Color& a, const engine::gfx::Color& b);
+
 // One entry of the settings' colour list.
 struct ThemeColor {
   ThemeColorEnum key = ThemeColorEnum::Primary;

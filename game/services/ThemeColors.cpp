@@ -7,8 +7,28 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/core/LoadingManager.h"
 
 namespace game {
+
+bool IsThemeKnown() {
+  const GameController* controller = GameController::Instance();
+  if (!controller) return false;
+  const LoadingManager* loading = controller->LoadingManager();
+  return controller->IsSettingsReady() || (loading && loading->IsError);
+}
+
+engine::gfx::Color ThemeColorOf(ThemeColorEnum key) {
+  const GameController* controller = GameController::Instance();
+  if (controller && controller->IsSettingsReady()) return controller->GetColor(key);
+  return BuiltInThemeColor(key);
+}
+
+ThemeColorEnum ReadableTextKey(const engine::gfx::Color& background) {
+  const float light = ContrastRatio(ThemeColorOf(ThemeColorEnum::LightText), background);
+  const float dark = ContrastRatio(ThemeColorOf(ThemeColorEnum::DarkText), background);
+  return light >= dark ? ThemeColorEnum::LightText : ThemeColorEnum::DarkText;
+}
 
 void BaseThemeColor::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   key = static_cast<ThemeColorEnum>(engine::fields::Int(fields, "key", static_cast<int>(key)));
@@ -27,10 +47,10 @@ engine::Task BaseThemeColor::Apply() {
     co_yield nullptr;
     co_return;
   }
-  while (!GameController::Instance() || !GameController::Instance()->IsSettingsReady()) co_yield nullptr;
+  while (!IsThemeKnown()) co_yield nullptr;
   engine::gfx::Color themed;
   try {
-    themed = GameController::Instance()->GetColor(key);
+    themed = ThemeColorOf(key);
   } catch (const std::exception& error) {
     engine::log::Error(error.what());
     co_return;

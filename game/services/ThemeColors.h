@@ -15,8 +15,17 @@ class Outline;
 
 namespace game {
 
-// Gives its element the theme colour of `key` once the game settings are loaded, and again after
-// every ChangeColor. Owners may hook OnColorApplied to adjust the colour after each application.
+// True once the colours can be known: the game settings are loaded, or loading failed before them
+// and the built-in palette stands in.
+bool IsThemeKnown();
+// The colour of `key` once IsThemeKnown(): the settings' (failing like GetColor for a key they
+// lack), or the built-in one when the settings never came.
+engine::gfx::Color ThemeColorOf(ThemeColorEnum key);
+// Of the theme's two text colours, the one that reads better on `background`.
+ThemeColorEnum ReadableTextKey(const engine::gfx::Color& background);
+
+// Gives its element the theme colour of `key` once the theme is known (IsThemeKnown), and again
+// after every ChangeColor. Owners may hook OnColorApplied to adjust the colour after each application.
 class BaseThemeColor : public engine::Component {
  public:
   void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;

@@ -1,10 +1,10 @@
 #include <fstream>
 
-#include "engine/platform/Files.h"
 #include "game/core/LoadingManager.h"
 #include "game/level/LevelStateController.h"
 #include "game/popups/GenericPopupController.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/game/save/SaveFile.h"
 
 namespace {
 
@@ -34,12 +34,6 @@ TEST_F(BootTest, TheRealContentPackBootsBehindALoadingScreen) {
 
 namespace {
 
-std::string Unhex(const std::string& hex) {
-  std::string bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-  return bytes;
-}
-
 TEST_F(BootTest, ReloadIsRefusedWhileBootingAndRestartsFromSceneZeroAfterwards) {
   CopyResources();
   ASSERT_TRUE(Start());
@@ -67,10 +61,9 @@ TEST_F(BootTest, SavedProgressReachesTheFileAsHexadecimalJsonAndSurvivesARestart
   progress.lettersOppened = 2;
   game::LevelStateController::OnDataSave(progress);
 
-  auto text = engine::files::ReadText(DataFile("saves.json").string());
-  ASSERT_TRUE(text.has_value());
-  EXPECT_EQ(text->find('{'), std::string::npos);
-  const auto json = engine::Json::parse(Unhex(*text));
+  EXPECT_TRUE(testing_support::IsHexadecimalSave(DataFile("saves.json")));
+  const auto json = testing_support::ReadSaveFile(DataFile("saves.json"));
+  ASSERT_TRUE(json.is_object());
   EXPECT_EQ(json["levelsInfo"][0]["directoryName"], folder);
   EXPECT_EQ(Controller().Categories->front().currentLevel.index, 4);
 

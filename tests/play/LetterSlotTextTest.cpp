@@ -18,11 +18,7 @@ TEST_F(LetterSlotTextTest, NarrowSlotsShareOneSizeThatFitsAWideLetter) {
   WritePreferences(R"({"lang_chosen": 1, "language": "russian"})");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  game::LevelInfo progress = Controller().SaveManager().GetDirectoryState("transport");
-  progress.directoryName = "transport";
-  progress.currentLevel = 7;  // "пожарная машина", on two rows of narrow slots
-  Controller().SaveGameState(progress);
-  OpenLevelAfterBoot("transport");
+  OpenLevelAt("transport", 7);  // "пожарная машина", on two rows of narrow slots
   ASSERT_FALSE(game::LevelStateController::twoLineRightAnswer.empty());
   Type("\xd0\x9f\xd0\x9e\xd0\x96\xd0\xa8");  // "ПОЖШ": narrow and wide letters
   const std::vector<int> sizes = FilledSlotSizes(*Screen());

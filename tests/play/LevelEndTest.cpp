@@ -11,11 +11,7 @@ using LevelEndTest = LevelPlayFixture;
 TEST_F(LevelEndTest, TheLastLevelOfACategoryReturnsToTheCategoryPanel) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  game::LevelInfo progress = Controller().SaveManager().GetDirectoryState("fruit_veg");
-  progress.directoryName = "fruit_veg";
-  progress.currentLevel = 25;
-  Controller().SaveGameState(progress);
-  OpenLevelAfterBoot("fruit_veg");
+  OpenLevelAt("fruit_veg", 25);
   ASSERT_EQ(LevelStateController::currentLevel.index, 25);
   Type(LevelStateController::rightAnswerNoSpaces);
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
@@ -74,6 +70,7 @@ namespace {
 struct WinScreenCase {
   const char* setting;
   const char* screen;  // "" when the next level follows at once
+  friend void PrintTo(const WinScreenCase& c, std::ostream* out) { *out << c.setting; }
 };
 
 class WinScreenSettingTest : public LevelPlayFixture, public ::testing::WithParamInterface<WinScreenCase> {};

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/game/save/SaveFile.h"
 
 // Starts levels of the real game headless and plays them the way a player does.
 class LevelPlayFixture : public PlayFixture {
@@ -23,6 +23,14 @@ class LevelPlayFixture : public PlayFixture {
   void OpenLevel(const std::string& folder) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(BootToEnd());
+    OpenLevelAfterBoot(folder);
+  }
+
+  // Stores `folder` as being at `level`, then opens the level screen on it.
+  void OpenLevelAt(const std::string& folder, int level) {
+    game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(folder);
+    progress.currentLevel = level;
+    Controller().SaveGameState(progress);
     OpenLevelAfterBoot(folder);
   }
 
@@ -67,16 +75,10 @@ class LevelPlayFixture : public PlayFixture {
     }
   }
 
-  // The saved progress record of `folder` as stored in "saves.json" (hexadecimal text of its JSON).
+  // The saved progress record of `folder` as stored in "saves.json"; null when there is none.
   nlohmann::json SavedRecord(const std::string& folder) const {
-    std::ifstream in(DataFile("saves.json"));
-    std::stringstream hex;
-    hex << in.rdbuf();
-    std::string text;
-    const std::string digits = hex.str();
-    for (size_t i = 0; i + 1 < digits.size(); i += 2) text.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-    const auto save = nlohmann::json::parse(text, nullptr, false);
-    if (save.is_discarded()) return {};
+    const auto save = testing_support::ReadSaveFile(DataFile("saves.json"));
+    if (!save.is_object() || !save.contains("levelsInfo")) return {};
     for (const auto& record : save["levelsInfo"]) {
       if (record["directoryName"] == folder) return record;
     }

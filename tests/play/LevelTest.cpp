@@ -2,9 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "game/level/GameSceneCanvasBehavior.h"
 #include "game/level/HintPopup.h"
+#include "game/popups/GenericPopupController.h"
 #include "tests/play/LevelPlayFixture.h"
 
 namespace {
@@ -16,7 +18,7 @@ using LevelTest = LevelPlayFixture;
 TEST_F(LevelTest, SolvingByClickingPaysSavesAndContinuesToTheNextLevel) {
   OpenLevel("fruit_veg");
   EXPECT_EQ(LevelStateController::currentLevel.index, 1);
-  EXPECT_EQ(TextAt("Canvas/Game/TopMenu/Level/Text"), "1");
+  EXPECT_EQ(TextAt("Canvas/Game/Level/Text"), "1");
   EXPECT_EQ(TextAt("Canvas/Game/TopMenu/Coins/Counter"), "1000");
   ClickWord("apple");
   Frames(2);
@@ -160,6 +162,83 @@ TEST_F(LevelTest, TheAnswerCanBeTypedOnTheKeyboard) {
   EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
 }
 
+// Typing goes to the screen in front: with anything over the board, keys reach that and the board
+// takes none of them, not even later.
+struct CoverCase {
+  const char* name;
+  const char* open;  // the click that brings it up; the escape key closes each
+};
+
+TEST_F(LevelTest, TypingReachesTheBoardOnlyWhileNothingIsInFrontOfIt) {
+  const CoverCase cases[] = {
+      {"zoom view", "click Canvas/Game/Task/Card/TaskImage"},
+      {"hints panel", "click Canvas/Game/Actions/Hints"},
+      {"in-game menu", "click Canvas/Game/TopMenu/Menu"},
+      {"coins popup", "click Canvas/Game/TopMenu/Coins"},
+  };
+  OpenLevel("fruit_veg");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(Do(c.open), "");
+    Frames(10);
+    Type("ap");
+    ASSERT_EQ(Do("key backspace"), "");
+    EXPECT_EQ(SlotsText(), ".....");
+    ASSERT_EQ(Do("key escape"), "");
+    Frames(30);
+    EXPECT_EQ(SlotsText(), ".....");  // nothing kept for later either
+    Type("a");
+    EXPECT_EQ(SlotsText(), "A....");
+    ASSERT_EQ(Do("key backspace"), "");
+    EXPECT_EQ(SlotsText(), ".....");
+  }
+}
+
+TEST_F(LevelTest, TheRatePopupAtLevelStartTakesTheKeysUntilItCloses) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  OpenLevelAt("fruit_veg", 10);  // a multiple of afterEeachLevel: the rate popup is due
+  ASSERT_TRUE(Controller().popup()->isOpened);
+  const std::string answer = LevelStateController::rightAnswerNoSpaces;
+  Type(answer);
+  Frames(2);
+  EXPECT_EQ(SlotsText(), std::string(answer.size(), '.'));
+  ASSERT_EQ(Do("key escape"), "");
+  Frames(30);
+  ASSERT_FALSE(Controller().popup()->isOpened);
+  Type(answer);
+  Frames(2);
+  EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
+}
+
+TEST_F(LevelTest, LettersTypedWhileTheBoardAppearsArePlacedInOrderOnceItCan) {
+  const auto file = CopyResources() / "details" / "localizations" / "english.json";
+  auto content = nlohmann::ordered_json::parse(std::ifstream(file));
+  std::string answer;
+  for (int i = 0; i < 20; ++i) answer += "abcdefghij";
+  auto& levels = content["tasksData"][4]["Levels"];
+  ASSERT_EQ(content["tasksData"][4]["folderName"], "fruit_veg");
+  levels[0]["rightAnswer"] = answer;
+  std::ofstream(file) << content.dump(1);
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  Controller().CurrentCategory = Controller().GetCategoryByName("fruit_veg");
+  engine::World::Current().LoadScene(1);
+  Frames(1);
+  // One key a frame from the first frame, far faster than the 200 letters appear; a wrong letter
+  // and its deletion in between must keep their place in the order.
+  std::string typed = answer.substr(0, 3) + "j" + answer.substr(3);
+  for (size_t i = 0; i < typed.size(); ++i) {
+    const std::string key(1, typed[i]);
+    app_->RunFrame([&] { engine::Input::TextInput(key); });
+    if (i == 3) app_->RunFrame([] { engine::Input::KeyDown("backspace"); });
+    if (i == 3) app_->RunFrame([] { engine::Input::KeyUp("backspace"); });
+  }
+  WaitUntilPlayable();
+  Frames(2);
+  EXPECT_TRUE(game::LevelFrontendController::levelCompleted) << SlotsText();
+}
+
 TEST_F(LevelTest, ASwipeOverTwoHundredUnitsClearsTheAnswerOnce) {
   OpenLevel("fruit_veg");
   ClickWord("ap");
@@ -173,11 +252,7 @@ TEST_F(LevelTest, AGermanLevelPlaysWithItsUmlauts) {
   WritePreferences(R"({"lang_chosen": 1, "language": "german"})");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  game::LevelInfo progress = Controller().SaveManager().GetDirectoryState("household");
-  progress.directoryName = "household";
-  progress.currentLevel = 4;  // "tür"
-  Controller().SaveGameState(progress);
-  OpenLevelAfterBoot("household");
+  OpenLevelAt("household", 4);  // "tür"
   EXPECT_EQ(LevelStateController::rightAnswerNoSpaces, "t\xc3\xbcr");
   Type("T\xc3\x9c");  // "TÜ" typed upper case
   EXPECT_EQ(SlotsText(), "T\xc3\x9c.");
@@ -232,6 +307,105 @@ TEST_F(LevelTest, ABannerMovesTheLayoutOnceAndBack) {
   EXPECT_FALSE(Find("Canvas/Game/TopMenu"));                          // the simplified menu takes over
   layout->DefaultSize();
   EXPECT_FLOAT_EQ(letters->rect().anchoredPosition().y, start);
+}
+
+TEST_F(LevelTest, AnOutOfRangeBoardSizeIsClampedAndTheLevelPlays) {
+  ExpectLogged("fullLettersCount 100000000 is out of range, using 30");
+  const auto file = CopyResources() / "details" / "settings" / "Game.json";
+  auto settings = nlohmann::ordered_json::parse(std::ifstream(file));
+  settings["fullLettersCount"] = 100000000;
+  std::ofstream(file) << settings.dump(1);
+  OpenLevel("fruit_veg");
+  EXPECT_EQ(Controller().FullLettersCount(), 30);
+  EXPECT_EQ(Screen()->Letters().size(), 30u);
+  Type("apple");
+  Frames(2);
+  EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
+}
+
+// The level screen's menu forms: the normal top menu, the simplified menu chosen by the settings,
+// and the simplified menu a banner switches to.
+struct MenuFormCase {
+  const char* name;
+  bool simpleMenuSetting;
+  bool banner;
+};
+
+void PrintTo(const MenuFormCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelMenuFormTest : public LevelPlayFixture, public ::testing::WithParamInterface<MenuFormCase> {};
+
+TEST_P(LevelMenuFormTest, ShowsTheBalanceAndTheLevelAndOneHintsButton) {
+  if (GetParam().simpleMenuSetting) {
+    const auto file = CopyResources() / "details" / "settings" / "Game.json";
+    auto settings = nlohmann::ordered_json::parse(std::ifstream(file));
+    settings["useSimpleMenu"] = true;
+    std::ofstream(file) << settings.dump(1);
+  }
+  OpenLevel("fruit_veg");
+  if (GetParam().banner) {
+    Find("Canvas/Game")->GetComponent<game::GameSceneCanvasBehavior>()->ReduceSizeForBanner();
+    Frames(1);
+  }
+  EXPECT_EQ(Find("Canvas/Game/TopMenu") == nullptr, GetParam().simpleMenuSetting || GetParam().banner);
+  EXPECT_EQ(TextAt("Canvas/Game/Level/Text"), "1");
+  const auto counters = engine::World::Current().FindObjectsWithTag("coinText");
+  ASSERT_EQ(counters.size(), 1u);
+  auto* balance = counters[0]->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(balance->text(), "1000");
+  Screen()->UseHint(Hint::one_letter);
+  EXPECT_EQ(balance->text(), std::to_string(Controller().Coins));
+
+  std::vector<std::string> hintButtons;
+  for (const char* path : {"Canvas/Game/Actions/Hints", "Canvas/Game/MenuActions/Hints"}) {
+    if (Find(path)) hintButtons.push_back(path);
+  }
+  ASSERT_EQ(hintButtons.size(), 1u);
+  ASSERT_EQ(Do("click " + hintButtons[0]), "");
+  EXPECT_TRUE(FindAny("Canvas/Popups/HintsPopup")->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LevelMenuFormTest,
+                         ::testing::Values(MenuFormCase{"Normal", false, false}, MenuFormCase{"SimpleMenu", true, false},
+                                           MenuFormCase{"BannerSwitchesToSimpleMenu", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Banner notices that come while the layout is still being sized: 'R' the banner shown
+// (ReduceSizeForBanner), 'D' the banner removed (DefaultSize).
+struct BannerOrderCase {
+  const char* notices;
+  bool shifted;
+};
+
+TEST_F(LevelTest, BannerNoticesBeforeTheLayoutIsSizedEndConsistentInAnyOrder) {
+  const BannerOrderCase cases[] = {{"RD", false}, {"DR", true}, {"RDR", true}, {"RR", true}, {"RDRD", false}};
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notices);
+    Controller().CurrentCategory = Controller().GetCategoryByName("fruit_veg");
+    engine::World::Current().LoadScene(1);
+    Frames(1);  // the scene is there, its layout not sized yet
+    auto* layout = Find("Canvas/Game")->GetComponent<game::GameSceneCanvasBehavior>();
+    ASSERT_FALSE(layout->init);
+    engine::Object* letters = Find("Canvas/Game/Letters");
+    engine::Object* task = Find("Canvas/Game/Task");
+    const float lettersY = letters->rect().anchoredPosition().y;
+    const float taskY = task->rect().anchoredPosition().y;
+    for (const char* notice = c.notices; *notice; ++notice) {
+      if (*notice == 'R') layout->ReduceSizeForBanner();
+      if (*notice == 'D') layout->DefaultSize();
+    }
+    WaitUntilPlayable();
+    EXPECT_EQ(layout->shifted, c.shifted);
+    EXPECT_FLOAT_EQ(letters->rect().anchoredPosition().y, lettersY + (c.shifted ? 35 : 0));
+    EXPECT_FLOAT_EQ(task->rect().anchoredPosition().y, taskY + (c.shifted ? 35 : 0));
+    EXPECT_FLOAT_EQ(layout->lettersGroup->cellSize().y, c.shifted ? 100 : 130);
+    layout->DefaultSize();
+    EXPECT_FLOAT_EQ(letters->rect().anchoredPosition().y, lettersY);
+    EXPECT_FLOAT_EQ(task->rect().anchoredPosition().y, taskY);
+    EXPECT_FLOAT_EQ(layout->lettersGroup->cellSize().y, 130);
+  }
 }
 
 TEST_F(LevelTest, LevelsOfModesToComeShowTheirPictureAndSaySo) {

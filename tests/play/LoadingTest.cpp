@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/LoadingManager.h"
 #include "game/popups/GenericPopupController.h"
+#include "game/popups/LanguagesPopup.h"
 #include "tests/play/PlayFixture.h"
 
 namespace {
@@ -132,7 +133,6 @@ class BrokenInputTest : public LoadingTest, public ::testing::WithParamInterface
 
 const std::string kSettingsError = "Something went wrong while loading game settings. Please try again later!";
 const std::string kDataError = "Something went wrong while loading game data. Please try again later!";
-const std::string kResourcesError = "Something went wrong while loading resources. Please try again later!";
 
 INSTANTIATE_TEST_SUITE_P(
     Loading, BrokenInputTest,
@@ -158,13 +158,18 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteJson(t.Content(), content);
                     },
                     kDataError, "missing member \"gameItems\""},
-        BrokenInput{"MissingPicture",
-                    [](LoadingTest& t) {
-                      Json content = ReadJson(t.Content());
-                      const Json& sub = content["subCategories"][0];
-                      fs::remove(t.resources_ / "content" / sub["name"].get<std::string>() / "icon.png");
-                    },
-                    kResourcesError, "no picture at 'content/"}),
+        // Without loading settings there are no texts of any language: those of a new record show.
+        BrokenInput{"MissingLoadingSettings", [](LoadingTest& t) { fs::remove(t.Settings("Loading")); },
+                    kSettingsError, "no JSON record at 'details/settings/Loading'"},
+        BrokenInput{"LoadingSettingsNotJson",
+                    [](LoadingTest& t) { engine::files::Write(t.Settings("Loading").string(), "{\"localizations\": ["); },
+                    kSettingsError, "Loading.json' is not valid JSON"},
+        BrokenInput{"LoadingSettingsWrongType",
+                    [](LoadingTest& t) { WriteJson(t.Settings("Loading"), {{"localizations", 5}}); }, kSettingsError,
+                    "type must be array, but is number"},
+        BrokenInput{"LoadingSettingsWithoutLanguages",
+                    [](LoadingTest& t) { WriteJson(t.Settings("Loading"), {{"localizations", Json::array()}}); },
+                    kSettingsError, "The loading settings name no language"}),
     [](const ::testing::TestParamInfo<BrokenInput>& info) { return info.param.name; });
 
 TEST_P(BrokenInputTest, EndsInTheErrorPopupOfTheFailedStep) {
@@ -196,6 +201,105 @@ TEST_P(BrokenInputTest, EndsInTheErrorPopupOfTheFailedStep) {
   ASSERT_EQ(Do("click " + buttons + "Quit"), "");
   Frames(1);
   EXPECT_TRUE(app_->quitRequested());
+}
+
+// Icons and flags the game can do without: each missing one is logged, and loading goes on.
+struct MissingAsset {
+  std::string name;
+  std::string file;  // under the resource tree
+  friend void PrintTo(const MissingAsset& asset, std::ostream* out) { *out << asset.name; }
+};
+
+class MissingAssetTest : public LoadingTest, public ::testing::WithParamInterface<MissingAsset> {};
+
+INSTANTIATE_TEST_SUITE_P(Loading, MissingAssetTest,
+                         ::testing::Values(MissingAsset{"SubcategoryIcon", "content/nature/icon"},
+                                           MissingAsset{"FirstLanguageFlag", "details/flags/english"},
+                                           MissingAsset{"LastLanguageFlag", "details/flags/russian"}),
+                         [](const ::testing::TestParamInfo<MissingAsset>& info) { return info.param.name; });
+
+TEST_P(MissingAssetTest, IsAnEmptyEntryAndLoadingGoesOn) {
+  CopyResources();
+  const Json loading = ReadJson(Settings("Loading"));
+  ASSERT_EQ(loading["localizations"].back()["filename"], "russian");
+  ASSERT_TRUE(fs::remove(resources_ / (GetParam().file + ".png")));
+  WriteJson(DataFile("prefs.json"), {{"lang_chosen", 1}, {"language", "english"}});
+  ExpectLogged("no picture at '" + GetParam().file + "'");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  Frames(5);
+  EXPECT_EQ(Find("Canvas/GenericPopupContainer"), nullptr);
+
+  // The language list shows a flag only where one exists: no blank block beside a name.
+  Controller().popup()->Open<game::LanguagesPopup>(game::ThemeColorEnum::Normal);
+  Frames(3);
+  const auto& languages = loading["localizations"];
+  for (size_t row = 0; row < languages.size(); ++row) {
+    const std::string flag = "details/flags/" + languages[row]["filename"].get<std::string>();
+    const std::string path = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/LanguagesPopup/LanguageRow[" +
+                             std::to_string(row) + "]/Image";
+    EXPECT_EQ(Find(path) != nullptr, flag != GetParam().file) << path;
+  }
+}
+
+// The texts of a step kind the loading settings lack, in the player's language: the step still
+// runs as its own kind with the default texts of that kind.
+struct StepTexts {
+  std::string name;
+  std::function<void(Json& steps)> edit;  // the german `localizedLoadingSteps`
+  std::vector<std::string> logged;
+  bool breakGameSettings = false;
+  friend void PrintTo(const StepTexts& texts, std::ostream* out) { *out << texts.name; }
+};
+
+class StepTextsTest : public LoadingTest, public ::testing::WithParamInterface<StepTexts> {};
+
+void EraseType(Json& steps, int type) {
+  for (auto it = steps.begin(); it != steps.end(); ++it) {
+    if ((*it)["type"] == type) {
+      steps.erase(it);
+      return;
+    }
+  }
+}
+
+const std::string kNoTexts = "No loading texts for the ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Loading, StepTextsTest,
+    ::testing::Values(
+        StepTexts{"ResourcesEntryDeleted", [](Json& steps) { EraseType(steps, 1); },
+                  {kNoTexts + "resources step in german"}},
+        StepTexts{"ResourcesEntryOfUnknownType", [](Json& steps) { steps[1]["type"] = 9; },
+                  {kNoTexts + "resources step in german"}},
+        StepTexts{"ResourcesEntryWithoutTexts", [](Json& steps) { steps[1] = {{"type", 1}}; }, {}},
+        StepTexts{"EveryEntryDeleted", [](Json& steps) { steps = Json::array(); },
+                  {kNoTexts + "settings step in german", kNoTexts + "game_data step in german",
+                   kNoTexts + "resources step in german"}},
+        StepTexts{"SettingsEntryDeletedAndSettingsMissing", [](Json& steps) { EraseType(steps, 0); },
+                  {kNoTexts + "settings step in german", "no JSON record at 'details/settings/Game'"}, true}),
+    [](const ::testing::TestParamInfo<StepTexts>& info) { return info.param.name; });
+
+TEST_P(StepTextsTest, FallBackToTheDefaultTextsOfTheKind) {
+  CopyResources();
+  Json loading = ReadJson(Settings("Loading"));
+  ASSERT_EQ(loading["localizations"][1]["filename"], "german");
+  GetParam().edit(loading["localizations"][1]["messages"]["localizedLoadingSteps"]);
+  WriteJson(Settings("Loading"), loading);
+  if (GetParam().breakGameSettings) fs::remove(Settings("Game"));
+  WriteJson(DataFile("prefs.json"), {{"lang_chosen", 1}, {"language", "german"}});
+  for (const auto& line : GetParam().logged) ExpectLogged(line);
+  ASSERT_TRUE(Start());
+  if (GetParam().breakGameSettings) {
+    ASSERT_EQ(Do("until Canvas/GenericPopupContainer 10"), "");
+    Frames(3);
+    EXPECT_EQ(PopupMessage(), kSettingsError);
+    return;
+  }
+  ASSERT_TRUE(BootToEnd());
+  Frames(5);
+  EXPECT_EQ(Find("Canvas/GenericPopupContainer"), nullptr);
+  EXPECT_EQ(Controller().GetLocalizedValue(game::LocalizationItemType::play_button), "Spielen");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/menus/CategorySelection.h"
 #include "game/popups/GenericPopupController.h"
+#include "game/popups/LanguagesPopup.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
 #include "tests/play/PlayFixture.h"
@@ -252,6 +253,34 @@ TEST_F(MenuTest, ReturningFromACompletedCategoryOpensTheCategoriesOnce) {
   engine::World::Current().LoadScene(0);
   Frames(5);
   EXPECT_TRUE(Active("Canvas/Menu/Buttons"));
+}
+
+TEST_F(MenuTest, MoreGamesButtonShowsOnAColdStartAndAfterALanguageReload) {
+  CopyResources();
+  EditGameSettings([](Json& game) {
+    game["isMoreGamesEnabled"] = true;
+    game["moreGamesItems"] = Json::array({{{"gameName", "Other game"},
+                                           {"gameLink", "https://example.com/other"},
+                                           {"gameDescription", ""},
+                                           {"gamePicture", "ui/star"}}});
+  });
+  const std::string button = "Canvas/Menu/Buttons/Column/MoreGames";
+  BootToMenu();
+  EXPECT_TRUE(Active(button)) << "cold start";
+  ASSERT_EQ(Do("click " + button), "");
+  Frames(3);
+  EXPECT_EQ(TextAt(std::string(kContent) + "/MoreGamesPopup/MoreGamesRow[0]/row/nameBack/name"), "Other game");
+  ASSERT_EQ(Do("key escape"), "");
+  Frames(2);
+
+  Controller().popup()->Open<game::LanguagesPopup>(game::ThemeColorEnum::Normal);
+  Frames(3);
+  ASSERT_EQ(Do("click " + std::string(kContent) + "/LanguagesPopup/LanguageRow[1]"), "");
+  Frames(3);
+  ASSERT_TRUE(BootToEnd());
+  Frames(5);
+  ASSERT_EQ(Controller().CurrentLocalization.filename, "german");
+  EXPECT_TRUE(Active(button)) << "after the reload";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -6,14 +7,21 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/popups/AboutPopup.h"
+#include "game/popups/DataPageAddress.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/LanguagesPopup.h"
 #include "game/popups/MoreGamesPopup.h"
+#include "game/popups/PrivacyPopup.h"
 #include "game/popups/RatePopup.h"
 #include "game/popups/SettingsPopup.h"
+#include "game/popups/ErrorPopup.h"
 #include "game/services/ThemeColors.h"
 #include "game/services/Utils.h"
 #include "tests/play/PlayFixture.h"
+
+namespace game {
+void PrintTo(ThemeColorEnum key, std::ostream* out) { *out << ToString(key); }
+}  // namespace game
 
 namespace {
 
@@ -22,6 +30,11 @@ using engine::Json;
 using game::ThemeColorEnum;
 
 const char* kFrame = "Canvas/GenericPopupContainer/Wrapper/Frame";
+
+engine::gfx::Color ColorOf(engine::Object* object) {
+  if (auto* text = object->GetComponent<engine::ui::Text>()) return text->color();
+  return object->GetComponent<engine::ui::Image>()->color();
+}
 
 class PopupTest : public PlayFixture {
  protected:
@@ -44,6 +57,15 @@ class PopupTest : public PlayFixture {
   }
   engine::gfx::Color Border() { return Find(kFrame)->GetComponent<engine::ui::Image>()->color(); }
   engine::gfx::Color Theme(ThemeColorEnum key) { return Controller().GetColor(key); }
+  // The title and the two icons of the frame against the frame colour they are drawn on.
+  void ExpectReadableFrame() {
+    const engine::gfx::Color back = ColorOf(Find(kFrame));
+    for (const char* part : {"/TitleBar/Title", "/TitleBar/Close/Icon", "/TitleBar/Back/Icon"}) {
+      engine::Object* ink = engine::World::Current().Find(std::string(kFrame) + part, true);
+      ASSERT_NE(ink, nullptr) << part;
+      EXPECT_GE(game::ContrastRatio(ColorOf(ink), back), 4.5f) << part;
+    }
+  }
 };
 
 bool Same(const engine::gfx::Color& a, const engine::gfx::Color& b) {
@@ -226,6 +248,184 @@ TEST_F(PopupTest, TextsOfTheCurrentLanguageExpandPlaceholders) {
   EXPECT_EQ(game::Utils::RenderMustache("{{Category}}: {{COINS}}{{nothing}}"), "Animals: coins");
   EXPECT_EQ(game::Utils::RenderMustache("{{coins}}", game::LocalizationItemType::coins), "");
   EXPECT_EQ(Controller().GetLocalizedValue(game::LocalizationItemType::empty), "");
+}
+
+// The measure the frame table below relies on, against published reference values.
+TEST(ContrastRatioTest, MatchesKnownPairs) {
+  struct Case {
+    engine::gfx::Color a, b;
+    float ratio;
+  };
+  const Case cases[] = {{engine::gfx::Color::Black(), engine::gfx::Color::White(), 21.0f},
+                        {engine::gfx::Color::White(), engine::gfx::Color::White(), 1.0f},
+                        {{0.4667f, 0.4667f, 0.4667f}, engine::gfx::Color::White(), 4.48f},  // #777777
+                        {engine::gfx::Color::White(), {0.0f, 0.0f, 1.0f}, 8.59f}};
+  for (const Case& c : cases) EXPECT_NEAR(game::ContrastRatio(c.a, c.b), c.ratio, 0.01f) << c.ratio;
+}
+
+// Every key a popup may be opened with, with the shipped theme: the frame takes the key's colour
+// and its title and icons stay readable on it.
+class FrameColourTest : public PopupTest, public ::testing::WithParamInterface<ThemeColorEnum> {};
+
+INSTANTIATE_TEST_SUITE_P(Popups, FrameColourTest,
+                         ::testing::Values(ThemeColorEnum::Primary, ThemeColorEnum::Secondary, ThemeColorEnum::DarkText,
+                                           ThemeColorEnum::Neutral, ThemeColorEnum::LightText, ThemeColorEnum::Normal,
+                                           ThemeColorEnum::Positive, ThemeColorEnum::Light, ThemeColorEnum::Negative,
+                                           ThemeColorEnum::Decorative),
+                         [](const ::testing::TestParamInfo<ThemeColorEnum>& info) {
+                           return std::string(game::ToString(info.param));
+                         });
+
+TEST_P(FrameColourTest, TitleAndIconsReadWellOnTheFrame) {
+  BootToMenu();
+  Popups().Open<game::AboutPopup>(GetParam());
+  Popups().OpenNextPage<game::RatePopup>();  // shows the back button too
+  Frames(4);
+  EXPECT_TRUE(Same(Border(), Theme(GetParam())));
+  ExpectReadableFrame();
+
+  // A frame reused for a queued popup takes that popup's colour.
+  Popups().Close();
+  Popups().Open<game::AboutPopup>(GetParam() == ThemeColorEnum::Light ? ThemeColorEnum::Primary : ThemeColorEnum::Light);
+  Popups().EnqueuePopup<game::RatePopup>(GetParam());
+  Frames(4);
+  Popups().Close();
+  Frames(4);
+  EXPECT_TRUE(Same(Border(), Theme(GetParam())));
+  ExpectReadableFrame();
+}
+
+TEST_F(PopupTest, TheErrorPopupWithoutSettingsIsStillNegativeRed) {
+  CopyResources();
+  engine::files::Write((resources_ / "details" / "settings" / "Game.json").string(), "{\"solveTaskCost\": 2");
+  ExpectLogged("Game.json' is not valid JSON");
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(Do("until Canvas/GenericPopupContainer 10"), "");
+  Frames(4);
+  ASSERT_FALSE(Controller().IsSettingsReady());
+  // The shipped theme's red, although no theme could be read.
+  const Json shipped = Json::parse(
+      *engine::files::ReadText((fs::path(GLIMPSE_SOURCE_DIR) / "assets/Resources/details/settings/Game.json").string()));
+  for (const auto& entry : shipped["colors"]) {
+    if (entry["key"] != static_cast<int>(ThemeColorEnum::Negative)) continue;
+    const engine::gfx::Color red{entry["color"]["r"], entry["color"]["g"], entry["color"]["b"], entry["color"]["a"]};
+    EXPECT_TRUE(Same(Border(), red));
+  }
+  ExpectReadableFrame();
+}
+
+TEST_F(PopupTest, ASceneChangeClosesTheOpenPopupAndKeepsTheQueue) {
+  BootToMenu();
+  Popups().Open<game::AboutPopup>(ThemeColorEnum::Primary);
+  Popups().SetCanBeClosed(false);
+  Popups().EnqueuePopup<game::SettingsPopup>(ThemeColorEnum::Normal);
+  Frames(2);
+  engine::World::Current().LoadScene(0);
+  Frames(3);
+  EXPECT_EQ(Find(kFrame), nullptr);
+  EXPECT_FALSE(Popups().isOpened) << "the popup went with its scene";
+  EXPECT_TRUE(Popups().CanBeClosed()) << "the popup that was unclosable is gone";
+
+  ASSERT_EQ(Do("key escape"), "");
+  Frames(2);
+  EXPECT_EQ(Popups().QueueLength(), 1u) << "escape with nothing open drops nothing";
+
+  Popups().Open<game::RatePopup>(ThemeColorEnum::Positive);
+  Frames(2);
+  Popups().Close();
+  Frames(3);
+  EXPECT_EQ(Title(), "Settings") << "the queued popup still follows the next one closed";
+  Popups().Close();
+  Frames(2);
+  EXPECT_FALSE(Popups().isOpened);
+}
+
+// The privacy page's data page button: one loading circle while the address is awaited, gone with
+// the answer, a failure, or the page.
+class DataPageTest : public PopupTest {
+ protected:
+  void TearDown() override {
+    game::DataPageAddress::SetSource({});
+    engine::platform::SetUrlOpener({});
+    PopupTest::TearDown();
+  }
+  void OpenPrivacyPage() {
+    BootToMenu();
+    engine::platform::SetUrlOpener([this](const std::string& url) {
+      opened_.push_back(url);
+      return true;
+    });
+    Popups().Open<game::PrivacyPopup>(ThemeColorEnum::Normal);
+    Frames(3);
+  }
+  // Keeps the request open until the test answers it.
+  void HoldRequests() {
+    game::DataPageAddress::SetSource([this](game::DataPageAddress::Answer onUrl, game::DataPageAddress::Answer onFailure) {
+      ++requests_;
+      onUrl_ = std::move(onUrl);
+      onFailure_ = std::move(onFailure);
+    });
+  }
+  void ClickMyData() {
+    ASSERT_EQ(Do("click Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/PrivacyPopup/MyData"), "");
+    Frames(2);
+  }
+  size_t Circles() {
+    size_t count = 0;
+    for (const auto& child : Find("Canvas")->children()) {
+      count += child->name() == "LoadingCircle" && !child->IsDestroyPending();
+    }
+    return count;
+  }
+
+  std::vector<std::string> opened_;
+  int requests_ = 0;
+  game::DataPageAddress::Answer onUrl_, onFailure_;
+};
+
+TEST_F(DataPageTest, WithoutASourceTheRequestFailsAndNoCircleStays) {
+  ExpectLogged("Failed to get data privacy page URL: no source of the data page address is configured");
+  OpenPrivacyPage();
+  ClickMyData();
+  ClickMyData();
+  EXPECT_EQ(Circles(), 0u);
+}
+
+TEST_F(DataPageTest, OneCircleUntilTheAddressComesAndThePageOpens) {
+  OpenPrivacyPage();
+  HoldRequests();
+  ClickMyData();
+  ClickMyData();
+  ClickMyData();
+  EXPECT_EQ(Circles(), 1u);
+  EXPECT_EQ(requests_, 1) << "one request at a time";
+  onUrl_("https://example.com/my-data");
+  Frames(2);
+  EXPECT_EQ(Circles(), 0u);
+  EXPECT_EQ(opened_, std::vector<std::string>{"https://example.com/my-data"});
+
+  ClickMyData();
+  EXPECT_EQ(requests_, 2) << "answered: the button asks again";
+  EXPECT_EQ(Circles(), 1u);
+}
+
+TEST_F(DataPageTest, AFailureOrLeavingThePageRemovesTheCircle) {
+  ExpectLogged("Failed to get data privacy page URL: offline");
+  OpenPrivacyPage();
+  HoldRequests();
+  ClickMyData();
+  onFailure_("offline");
+  Frames(2);
+  EXPECT_EQ(Circles(), 0u);
+
+  ClickMyData();
+  EXPECT_EQ(Circles(), 1u);
+  Popups().Close();
+  Frames(2);
+  EXPECT_EQ(Circles(), 0u) << "the circle does not outlive the page";
+  onUrl_("https://example.com/late");
+  Frames(2);
+  EXPECT_TRUE(opened_.empty()) << "nobody is waiting for a late answer";
 }
 
 }  // namespace

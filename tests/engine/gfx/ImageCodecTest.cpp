@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace engine::gfx {
 namespace {
@@ -93,6 +95,59 @@ TEST(ImageCodec, DecodesJpeg) {
   EXPECT_EQ(texture->Height(), 8);
   EXPECT_NEAR(texture->GetPixel(8, 4).g, 200, 4);
   EXPECT_EQ(texture->GetPixel(8, 4).a, 255);
+}
+
+std::vector<std::uint8_t> JpegBytes(int width, int height) {
+  testing::TempFolder folder;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  const auto file = folder.Path() / "picture.jpg";
+  EXPECT_EQ(IMG_SaveJPG(surface, file.string().c_str(), 90), 0);
+  SDL_FreeSurface(surface);
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A real PNG whose header is rewritten to declare another size; its pixels are never reached.
+std::vector<std::uint8_t> PngDeclaring(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> bytes = image::EncodePng(*Numbered(4, 4));
+  for (int i = 0; i < 4; ++i) {
+    bytes[16 + i] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+    bytes[20 + i] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+  }
+  return bytes;
+}
+
+TEST(ImageCodec, PicturesBeyondTheSizeLimitAreRefusedFromTheirHeader) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int maxWidth, maxHeight;
+    const char* logged;  // empty: decoded
+  };
+  const std::vector<Case> cases{
+      {"huge.png", PngDeclaring(20000, 20000), 4096, 4096,
+       "Refusing image 'huge.png': 20000 x 20000 pixels is beyond the limit of 4096 x 4096"},
+      {"tall.png", PngDeclaring(4, 5000), 4096, 4096, "Refusing image 'tall.png': 4 x 5000 pixels"},
+      {"at-limit.png", image::EncodePng(*Numbered(8, 6)), 8, 6, ""},
+      {"wide.png", image::EncodePng(*Numbered(9, 6)), 8, 6, "Refusing image 'wide.png': 9 x 6 pixels"},
+      // The frame header of a JPEG follows its other segments.
+      {"at-limit.jpg", JpegBytes(16, 8), 16, 8, ""},
+      {"high.jpg", JpegBytes(16, 9), 16, 8, "Refusing image 'high.jpg': 16 x 9 pixels is beyond the limit of 16 x 8"},
+  };
+  for (const Case& c : cases) {
+    image::SetMaxSize(c.maxWidth, c.maxHeight);
+    testing::LogCapture log;
+    const auto texture = image::Decode(c.bytes, c.name);
+    if (std::string(c.logged).empty()) {
+      EXPECT_TRUE(texture) << c.name;
+      EXPECT_TRUE(log.messages.empty()) << c.name << ": " << log.messages.front();
+    } else {
+      EXPECT_EQ(texture, nullptr) << c.name;
+      ASSERT_EQ(log.messages.size(), 1u) << c.name;
+      EXPECT_EQ(log.messages[0].rfind(c.logged, 0), 0u) << log.messages[0];
+    }
+  }
+  image::SetMaxSize(4096, 4096);
 }
 
 }  // namespace

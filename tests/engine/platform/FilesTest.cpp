@@ -40,6 +40,58 @@ TEST(Files, FailedAtomicWriteReportsFalseAndKeepsOldFile) {
   EXPECT_EQ(files::ReadText(path), "old");
 }
 
+// Whatever an interrupted write or someone else left where the temporary file goes, the write lands in
+// the target only, and nothing a planted link points at is created or changed.
+TEST(Files, AtomicWriteNeverFollowsWhatIsLeftAtTheTemporaryPath) {
+  struct Case {
+    const char* name;
+    bool linkToVictim;  // a symbolic link to another file, else a stale regular file
+    bool victimExists;
+  };
+  const Case cases[] = {
+      {"StaleFile", false, false},
+      {"LinkToAFile", true, true},
+      {"DanglingLink", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder / "save.json";
+    const std::string temporary = path + ".tmp";
+    const std::string victim = folder / "victim.txt";
+    if (c.victimExists) ASSERT_TRUE(files::Write(victim, "precious"));
+    if (c.linkToVictim) {
+      std::filesystem::create_symlink(victim, temporary);
+    } else {
+      ASSERT_TRUE(files::Write(temporary, "stale leftover, longer than the content"));
+    }
+
+    ASSERT_TRUE(files::WriteAtomic(path, "new"));
+
+    EXPECT_EQ(files::ReadText(path), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    if (c.victimExists) {
+      EXPECT_EQ(files::ReadText(victim), "precious");
+    } else {
+      EXPECT_FALSE(files::Exists(victim));
+    }
+  }
+}
+
+TEST(Files, MoveReplacesTheTarget) {
+  TempFolder folder;
+  const std::string from = folder / "a";
+  const std::string to = folder / "b";
+  ASSERT_TRUE(files::Write(from, "first"));
+  ASSERT_TRUE(files::Write(to, "older"));
+  EXPECT_TRUE(files::Move(from, to));
+  EXPECT_FALSE(files::Exists(from));
+  EXPECT_EQ(files::ReadText(to), "first");
+  EXPECT_FALSE(files::Move(from, to));
+  EXPECT_EQ(files::ReadText(to), "first");
+}
+
 TEST(Files, PlainOperations) {
   TempFolder folder;
   const std::string nested = folder / "a/b/c";

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
 namespace game {
 namespace {
 
@@ -48,12 +53,18 @@ TEST(LoadingSettings, LookupsUseTheFirstLanguageAndTheFirstStepOfAType) {
   EXPECT_EQ(settings.getStartingMessage("english"), "Let's get started!");
 }
 
-TEST(LoadingSettings, MissingStepTypeGivesTheDefaultStepData) {
-  const LoadingStepData missing =
-      TwoLanguagesSharingAFilename().getByTypeAndLanguage(LoadingStepType::settings, "german");
-  EXPECT_EQ(missing, LoadingStepData{});
-  EXPECT_EQ(missing.type, LoadingStepType::settings);
-  EXPECT_TRUE(missing.errorMessage.empty());
+TEST(LoadingSettings, AStepKindWithoutTextsKeepsItsKindAndGetsItsDefaultTexts) {
+  std::vector<std::string> logged;
+  engine::log::SetSink([&](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
+  const LoadingSettings settings = TwoLanguagesSharingAFilename();
+  for (const LoadingStepType type : {LoadingStepType::settings, LoadingStepType::resources}) {
+    const LoadingStepData missing = settings.getByTypeAndLanguage(type, "german");
+    EXPECT_EQ(missing, DefaultLoadingStepData(type));
+    EXPECT_EQ(missing.type, type);
+  }
+  engine::log::SetSink({});
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(logged[1], "No loading texts for the resources step in german; using the default texts");
 }
 
 TEST(LoadingSettings, LookupIsCaseSensitiveAndAnUnknownLanguageGetsNewRecordTexts) {

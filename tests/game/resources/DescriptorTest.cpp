@@ -76,7 +76,7 @@ TEST(Descriptors, PayloadKeepsOneEntryPerNameAndGetFirstToleratesEmpty) {
   ASSERT_EQ(pictures.PayloadCount(), 2u);
   EXPECT_EQ(pictures.GetFirst(), nullptr);
   EXPECT_EQ(pictures.GetAll()[1], sprite);
-  EXPECT_TRUE(pictures.HasEmptyEntry());
+  EXPECT_EQ(pictures.GetAll()[0], nullptr);
 }
 
 TEST(Descriptors, ContentMadeBeforeTheControllerHasNoExtension) {

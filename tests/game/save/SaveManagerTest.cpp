@@ -3,23 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/TempFolder.h"
+#include "tests/game/save/SaveFile.h"
 
 namespace game {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (const char c : bytes) {
-    hex.push_back(kDigits[static_cast<unsigned char>(c) >> 4]);
-    hex.push_back(kDigits[static_cast<unsigned char>(c) & 0x0F]);
-  }
-  return hex;
-}
+std::string Hex(const std::string& bytes) { return testing_support::HexOf(bytes); }
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -132,35 +130,149 @@ TEST_F(SaveManagerTest, HexFileReadsWithDebugButtonAndBecomesPlainAtTheNextSave)
   EXPECT_EQ(Json::parse(ReadSave())["coinsCount"], 345);
 }
 
-TEST_F(SaveManagerTest, UnreadableFilesFallBackToANewSave) {
+// What each stored text reads as, and what is left on disk: a save is only given up when nothing of
+// it can be read, and then it is kept aside, never converted or lost.
+TEST_F(SaveManagerTest, EachStoredTextReadsAsMuchAsItCan) {
   struct Case {
     const char* name;
     std::string stored;
     bool debugButton;
-    std::string afterLoad;  // the file once the manager is created
+    int coins;
+    bool ads;
+    std::vector<std::pair<std::string, int>> levels;  // each record's directoryName and currentLevel
+    std::optional<std::string> afterLoad;  // "saves.json" once the manager is created; none: no file
+    std::optional<std::string> broken;  // "saves.json.broken"
+    std::vector<std::string> logged;  // a text of each warning or error expected
   };
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
   const std::string hex = Hex(kPlainSave);
   const std::string random = "q8#!zz not a save";
+  const std::string truncatedPlain = std::string(kPlainSave).substr(0, 30);
+  const auto save = [](const std::string& coins, const std::string& ads, const std::string& records) {
+    return R"({"coinsCount": )" + coins + R"(, "ads": )" + ads + R"(, "levelsInfo": )" + records + "}";
+  };
+  const std::string animals4 = R"([{"directoryName": "animals", "currentLevel": 4}])";
+  const std::vector<std::pair<std::string, int>> justAnimals4 = {{"animals", 4}};
   const Case cases[] = {
-      {"RandomText", random, false, Hex(random)},
-      {"RandomTextDebug", random, true, random},
-      {"Empty", "", false, ""},
-      {"TruncatedHexOddLength", hex.substr(0, 41), false, Hex(hex.substr(0, 41))},
-      {"TruncatedHexEvenLength", hex.substr(0, 40), false, Hex(hex.substr(0, 40))},
-      {"TruncatedPlainDebug", std::string(kPlainSave).substr(0, 30), true, std::string(kPlainSave).substr(0, 30)},
-      {"JsonThatIsNoSave", "[1, 2]", false, Hex("[1, 2]")},
-      {"WrongMemberType", R"({"coinsCount": "lots"})", true, R"({"coinsCount": "lots"})"},
-      {"SingleDigit", "7", false, Hex("7")},
+      {"Hex", hex, false, 345, false, justAnimals4, hex, {}, {}},
+      {"HexInWhitespace", " \n" + hex + "\r\n\t ", false, 345, false, justAnimals4, " \n" + hex + "\r\n\t ", {}, {}},
+      {"HexInWhitespaceDebug", hex + "\n", true, 345, false, justAnimals4, hex + "\n", {}, {}},
+      {"PlainInWhitespace", std::string(kPlainSave) + "\n", false, 345, false, justAnimals4,
+       Hex(std::string(kPlainSave) + "\n"), {}, {}},
+      {"RandomText", random, false, 1000, true, {}, std::nullopt, random, {"saves.json.broken"}},
+      {"RandomTextDebug", random, true, 1000, true, {}, std::nullopt, random, {"saves.json.broken"}},
+      {"Empty", "", false, 1000, true, {}, std::nullopt, "", {"saves.json.broken"}},
+      {"OnlyWhitespace", " \n", false, 1000, true, {}, std::nullopt, " \n", {"saves.json.broken"}},
+      {"TruncatedHexOddLength", hex.substr(0, 41), false, 1000, true, {}, std::nullopt, hex.substr(0, 41),
+       {"saves.json.broken"}},
+      {"TruncatedHexEvenLength", hex.substr(0, 40), false, 1000, true, {}, std::nullopt, hex.substr(0, 40),
+       {"saves.json.broken"}},
+      {"TruncatedPlainDebug", truncatedPlain, true, 1000, true, {}, std::nullopt, truncatedPlain,
+       {"saves.json.broken"}},
+      {"JsonThatIsNoRecord", "[1, 2]", false, 1000, true, {}, std::nullopt, "[1, 2]", {"saves.json.broken"}},
+      {"HexOfJsonThatIsNoRecord", Hex("[1, 2]"), true, 1000, true, {}, std::nullopt, Hex("[1, 2]"),
+       {"saves.json.broken"}},
+      {"SingleDigit", "7", false, 1000, true, {}, std::nullopt, "7", {"saves.json.broken"}},
+      // One value of the wrong type takes what a new save has; the rest stands.
+      {"AdsAsNumber", Hex(save("345", "1", animals4)), false, 345, true, justAnimals4, Hex(save("345", "1", animals4)),
+       {}, {"Save member ads "}},
+      {"CoinsAsText", save(R"("lots")", "false", animals4), true, 1000, false, justAnimals4,
+       save(R"("lots")", "false", animals4), {}, {"Save member coinsCount "}},
+      {"LevelAsText", Hex(save("345", "false", R"([{"directoryName": "animals", "currentLevel": "4"}])")), false, 345,
+       false, {{"animals", 1}}, Hex(save("345", "false", R"([{"directoryName": "animals", "currentLevel": "4"}])")), {},
+       {"Save member levelsInfo[0].currentLevel "}},
+      {"RecordThatIsNoObject", Hex(save("345", "false", R"([5, {"directoryName": "food", "currentLevel": 2}])")), false,
+       345, false, {{"food", 2}}, Hex(save("345", "false", R"([5, {"directoryName": "food", "currentLevel": 2}])")), {},
+       {"Save member levelsInfo[0] "}},
+      {"RecordsThatAreNoList", Hex(save("345", "false", R"({"animals": 4})")), false, 345, false, {},
+       Hex(save("345", "false", R"({"animals": 4})")), {}, {"Save member levelsInfo "}},
+      // Numbers beyond the range of their member read as its nearest bound.
+      {"HugeCoins", Hex(save("1e300", "false", animals4)), false, kMax, false, justAnimals4,
+       Hex(save("1e300", "false", animals4)), {}, {}},
+      {"HugeDebt", Hex(save("-1e300", "false", animals4)), false, kMin, false, justAnimals4,
+       Hex(save("-1e300", "false", animals4)), {}, {}},
+      {"CoinsBeyondInt", save("2147483648", "false", animals4), true, kMax, false, justAnimals4,
+       save("2147483648", "false", animals4), {}, {}},
+      {"DebtBeyondInt", save("-2147483649", "false", animals4), true, kMin, false, justAnimals4,
+       save("-2147483649", "false", animals4), {}, {}},
+      {"CoinsBeyondInt64", save("18446744073709551615", "false", animals4), true, kMax, false, justAnimals4,
+       save("18446744073709551615", "false", animals4), {}, {}},
+      {"HugeLevel", save("345", "false", R"([{"directoryName": "animals", "currentLevel": 1e19}])"), true, 345, false,
+       {{"animals", kMax}}, save("345", "false", R"([{"directoryName": "animals", "currentLevel": 1e19}])"), {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::filesystem::remove(SavePath() + ".broken");
     WriteSave(c.stored);
+    testing_support::LogCapture log;
     SaveManager save(Settings(c.debugButton));
-    ExpectNewSave(save);
-    EXPECT_EQ(ReadSave(), c.afterLoad);
+
+    EXPECT_EQ(save.GetCoins(), c.coins);
+    EXPECT_EQ(save.GetAds(), c.ads);
+    std::vector<std::pair<std::string, int>> levels;
+    for (const std::string& name : save.GetUnlockedDirectories()) {
+      levels.emplace_back(name, save.GetDirectoryState(name).currentLevel);
+    }
+    EXPECT_EQ(levels, c.levels);
+    EXPECT_EQ(engine::files::ReadText(SavePath()), c.afterLoad);
+    EXPECT_EQ(engine::files::ReadText(SavePath() + ".broken"), c.broken);
+    for (const std::string& text : c.logged) EXPECT_TRUE(log.Contains(text)) << "not logged: " << text;
+    for (const std::string& line : log.lines()) {
+      bool expected = false;
+      for (const std::string& text : c.logged) expected = expected || line.find(text) != std::string::npos;
+      EXPECT_TRUE(expected) << "unexpected log line: " << line;
+    }
+
     save.Save();
-    EXPECT_EQ(SaveManager(Settings(c.debugButton)).GetCoins(), 1000) << "the next save replaces the file";
+    const SaveManager again(Settings(c.debugButton));
+    EXPECT_EQ(again.GetCoins(), c.coins) << "the next save replaces the file with what was read";
+    EXPECT_EQ(again.GetUnlockedDirectories().size(), c.levels.size());
+    EXPECT_EQ(engine::files::ReadText(SavePath() + ".broken"), c.broken) << "the kept file is left alone";
   }
+}
+
+TEST_F(SaveManagerTest, MistypedMembersOfARecordTakeTheirDefaultsAndTheRestStands) {
+  WriteSave(R"({"coinsCount": 345, "ads": false, "levelsInfo": [{"directoryName": "animals", "currentLevel": 4,
+      "lettersOppened": true, "isLettersRemoved": "yes", "openedPictures": 2, "openedPlanks": [1, "x", 5, null],
+      "maskPath": 7, "levelBet": 30, "failedLevels": [{"orderNumber": "2", "coins": -50}, 3]}]})");
+  testing_support::LogCapture log;
+  const SaveManager save(Settings(true));
+
+  const LevelInfo animals = save.GetDirectoryState("animals");
+  EXPECT_EQ(animals.currentLevel, 4);
+  EXPECT_EQ(animals.lettersOppened, 0);
+  EXPECT_FALSE(animals.isLettersRemoved);
+  EXPECT_EQ(animals.openedPictures, 2);
+  EXPECT_EQ(animals.openedPlanks, (std::vector<int>{1, 5}));
+  EXPECT_EQ(animals.maskPath, "");
+  EXPECT_EQ(animals.levelBet, 30);
+  ASSERT_EQ(animals.failedLevels.size(), 1u);
+  EXPECT_EQ(animals.failedLevels[0].orderNumber, 0);
+  EXPECT_EQ(animals.failedLevels[0].coins, -50);
+  EXPECT_EQ(save.GetCoins(), 345);
+  for (const char* member :
+       {"levelsInfo[0].lettersOppened ", "levelsInfo[0].isLettersRemoved ", "levelsInfo[0].openedPlanks[1] ",
+        "levelsInfo[0].openedPlanks[3] ", "levelsInfo[0].maskPath ", "levelsInfo[0].failedLevels[0].orderNumber ",
+        "levelsInfo[0].failedLevels[1] "}) {
+    EXPECT_TRUE(log.Contains(std::string("Save member ") + member)) << member;
+  }
+  EXPECT_EQ(log.lines().size(), 7u);
+}
+
+TEST_F(SaveManagerTest, OnlyTheLatestUnreadableFileIsKept) {
+  for (const char* stored : {"first broken", "second broken"}) {
+    WriteSave(stored);
+    testing_support::LogCapture log;
+    const SaveManager save(Settings(false));
+    EXPECT_EQ(save.GetCoins(), 1000);
+  }
+  EXPECT_EQ(engine::files::ReadText(SavePath() + ".broken"), "second broken");
+  EXPECT_FALSE(engine::files::Exists(SavePath()));
+  // Starting again without a save in between is a first start: nothing grows, nothing is rewritten.
+  const SaveManager fresh(Settings(false));
+  EXPECT_EQ(engine::files::ReadText(SavePath() + ".broken"), "second broken");
+  EXPECT_FALSE(engine::files::Exists(SavePath()));
 }
 
 TEST_F(SaveManagerTest, SetDirectoryStateMovesTheCategoryToTheEnd) {
