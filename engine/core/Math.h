@@ -45,6 +45,10 @@ struct Rect {
   constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
   constexpr Vec2 size() const { return {width, height}; }
   constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  // Shares some area with `other` (touching edges do not count).
+  constexpr bool Overlaps(const Rect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 

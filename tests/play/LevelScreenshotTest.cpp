@@ -25,11 +25,15 @@ TEST_F(LevelScreenshotTest, MainMoments) {
     settings[setting] = true;
     std::ofstream(file) << settings.dump(1);
   }
+  // GLIMPSE_SHOTS_SIZE sets the screen, as "1080x2340".
+  if (const std::string size = Env("GLIMPSE_SHOTS_SIZE", ""); !size.empty()) {
+    width_ = std::stoi(size.substr(0, size.find('x')));
+    height_ = std::stoi(size.substr(size.find('x') + 1));
+  }
   WritePreferences("{\"lang_chosen\": 1, \"language\": \"" + Env("GLIMPSE_SHOTS_LANGUAGE", "english") + "\"}");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(category);
-  progress.directoryName = category;
   progress.currentLevel = std::stoi(Env("GLIMPSE_SHOTS_LEVEL", "1"));
   Controller().SaveGameState(progress);
   Controller().CurrentCategory = Controller().GetCategoryByName(category);

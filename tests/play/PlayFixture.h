@@ -63,6 +63,10 @@ class PlayFixture : public ::testing::Test {
     options.headless = true;
     options.seed = 1;
     options.dataDir = (root_ / "data").string();
+    if (width_ > 0 && height_ > 0) {
+      options.width = width_;
+      options.height = height_;
+    }
     // The real tree unless the test made its own copy; never the previous test's copy.
     options.resourcesDir = resources_.empty() ? (std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources").string()
                                               : resources_.string();
@@ -131,4 +135,5 @@ class PlayFixture : public ::testing::Test {
   std::unique_ptr<engine::Application> app_;
   std::unique_ptr<engine::ScriptDriver> driver_;
   std::vector<std::string> logged_;
+  int width_ = 0, height_ = 0;  // the off-screen size when set; the launcher's default otherwise
 };

@@ -18,10 +18,6 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
          inner.y + inner.height <= outer.y + outer.height;
 }
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // A level of a game whose settings turn sharing on.
 class SharingTest : public LevelPlayFixture {
  protected:
@@ -67,7 +63,7 @@ TEST_F(SharingTest, TheShareButtonSitsInsideTheHintsPanel) {
   const engine::Rect share = Find(kShare)->rect().WorldBounds();
   EXPECT_TRUE(Inside(share, Find(kPanel)->rect().WorldBounds()));
   for (const char* hint : {"Reveal", "Remove", "Solve"}) {
-    EXPECT_FALSE(Overlap(share, Find(std::string(kPanel) + "/" + hint)->rect().WorldBounds())) << hint;
+    EXPECT_FALSE(share.Overlaps(Find(std::string(kPanel) + "/" + hint)->rect().WorldBounds())) << hint;
   }
 }
 

@@ -1,30 +1,16 @@
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/ImageCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
+#include "game/services/ThemeColor.h"
 #include "tests/play/LevelPlayFixture.h"
 
 namespace {
 
 using game::LevelStateController;
-
-// Relative luminance of an sRGB colour, as contrast ratios are defined on it.
-double Luminance(double r, double g, double b) {
-  auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-
-double Contrast(double first, double second) {
-  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
 
 struct NoImageWinCase {
   const char* language;
@@ -49,12 +35,12 @@ class NoImageWinScreenTest : public LevelPlayFixture, public ::testing::WithPara
     label->SetActive(true);
     const auto frame = engine::gfx::image::DecodeFile(shot);
     if (!frame) return 0;
-    const double text = Luminance(color.r, color.g, color.b);
     double lowest = 21;
     for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
       for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
         const engine::gfx::Color32 pixel = frame->GetPixel(x, frame->Height() - 1 - y);
-        lowest = std::min(lowest, Contrast(text, Luminance(pixel.r / 255.0, pixel.g / 255.0, pixel.b / 255.0)));
+        const engine::gfx::Color behind{pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f};
+        lowest = std::min(lowest, static_cast<double>(game::ContrastRatio(color, behind)));
       }
     }
     return lowest;
@@ -90,7 +76,7 @@ TEST_P(NoImageWinScreenTest, ShowsNoEmptyCardAndAReadableTitleClearOfTheCard) {
   for (const auto& part : parts) ASSERT_NE(Find(screen + "/" + part), nullptr) << part;
   for (size_t i = 0; i < parts.size(); ++i) {
     for (size_t j = i + 1; j < parts.size(); ++j) {
-      EXPECT_FALSE(Overlap(Find(screen + "/" + parts[i])->rect().WorldBounds(), Find(screen + "/" + parts[j])->rect().WorldBounds()))
+      EXPECT_FALSE(Find(screen + "/" + parts[i])->rect().WorldBounds().Overlaps(Find(screen + "/" + parts[j])->rect().WorldBounds()))
           << parts[i] << " overlaps " << parts[j];
     }
   }
