@@ -6,6 +6,7 @@
 #include "game/ads/RegisterAdsComponents.h"
 #include "game/level/RegisterLevelComponents.h"
 #include "game/menus/RegisterMenuComponents.h"
+#include "game/modes/RegisterModesComponents.h"
 #include "game/popups/RegisterPopupComponents.h"
 #include "game/services/RegisterServiceComponents.h"
 
@@ -15,6 +16,7 @@ void RegisterGameComponents() {
   engine::ComponentRegistry::Register<GameController>();
   engine::ComponentRegistry::Register<LoadingManager>();
   RegisterLevelComponents();
+  RegisterModesComponents();
   RegisterAdsComponents();
   RegisterMenuComponents();
   RegisterPopupComponents();

@@ -15,6 +15,7 @@
 #include "game/level/Letter.h"
 #include "game/level/LetterField.h"
 #include "game/level/LevelStateController.h"
+#include "game/modes/PictureMode.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/MonetizationPopup.h"
 #include "game/resources/ResourcesManager.h"
@@ -57,6 +58,16 @@ void LevelFrontendController::Deserialize(const engine::Json& fields, engine::Te
   context.Bind(fields, "coinsAction", coinsAction);
   context.Bind(fields, "textArea", textArea);
   context.Bind(fields, "fullTextArea", fullTextArea);
+  context.Bind(fields, "gameActions", gameActions);
+  context.Bind(fields, "gameAction", gameAction);
+  context.Bind(fields, "gameActionIcon", gameActionIcon);
+  context.Bind(fields, "actionPrice", actionPrice);
+  if (const std::string path = engine::fields::String(fields, "aimBtn"); !path.empty()) {
+    aimBtn = engine::Resources::Load<engine::gfx::Sprite>(path);
+  }
+  if (const std::string path = engine::fields::String(fields, "pixelateBtn"); !path.empty()) {
+    pixelateBtn = engine::Resources::Load<engine::gfx::Sprite>(path);
+  }
 }
 
 void LevelFrontendController::Awake() {
@@ -262,10 +273,28 @@ void LevelFrontendController::ShowPicture() {
   if (!background) taskImage->SetColor(engine::gfx::Color::White());
 }
 
-void LevelFrontendController::InitializeGameType(const LevelInfo&, GameMode type) {
-  if (type == GameMode::Default) return;
-  engine::log::Warning("The game mode " + std::to_string(static_cast<int>(type)) +
-                       " is not available yet; showing the plain picture");
+void LevelFrontendController::InitializeGameType(const LevelInfo& data, GameMode type) {
+  if (type == GameMode::Default || !taskImage) return;
+  PictureMode* mode = nullptr;
+  for (PictureMode* candidate : taskImage->gameObject().GetComponents<PictureMode>()) {
+    if (candidate->Mode() == type) mode = candidate;
+  }
+  if (!mode) {
+    // The one place that knows a mode may not be built into this game yet.
+    engine::log::Warning("The game mode " + std::to_string(static_cast<int>(type)) +
+                         " is not available yet; showing the plain picture");
+    return;
+  }
+  if (type == GameMode::Pixel) ShowGameAction(pixelateBtn);
+  if (type == GameMode::Planks && !GameController::Instance()->DisableAiming()) ShowGameAction(aimBtn);
+  mode->SetEnabled(true);
+  mode->OnStart(data);
+}
+
+void LevelFrontendController::ShowGameAction(const std::shared_ptr<engine::gfx::Sprite>& icon) {
+  if (gameActions) gameActions->SetActive(true);
+  if (!gameActionIcon || !icon) return;
+  if (auto* image = gameActionIcon->GetComponent<engine::ui::Image>()) image->SetSprite(icon);
 }
 
 std::vector<Letter*> LevelFrontendController::CreateLetterList(const std::vector<char32_t>& arr) {

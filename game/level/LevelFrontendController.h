@@ -17,6 +17,9 @@
 namespace engine {
 class Animator;
 }
+namespace engine::gfx {
+class Sprite;
+}
 namespace engine::ui {
 class Button;
 class Image;
@@ -85,6 +88,13 @@ class LevelFrontendController : public engine::Component {
   engine::Ref<engine::ui::Button> coinsAction;
   engine::Ref<engine::Object> textArea;
   engine::Ref<engine::Object> fullTextArea;
+  // The mode action: a button the picture modes attach their handler to, its icon and its price.
+  engine::Ref<engine::Object> gameActions;
+  engine::Ref<engine::ui::Button> gameAction;
+  engine::Ref<engine::ui::Button> gameActionIcon;
+  engine::Ref<engine::ui::Text> actionPrice;
+  std::shared_ptr<engine::gfx::Sprite> aimBtn;
+  std::shared_ptr<engine::gfx::Sprite> pixelateBtn;
 
  protected:
   void Awake() override;
@@ -95,9 +105,9 @@ class LevelFrontendController : public engine::Component {
  private:
   engine::Task SpawnTask();
   void ShowPicture();
-  // Modes other than the plain picture come with their own screens; until then the level is shown as a
-  // plain picture and the log says so.
   void InitializeGameType(const LevelInfo& data, GameMode type);
+  // Shows the mode action with the mode's icon.
+  void ShowGameAction(const std::shared_ptr<engine::gfx::Sprite>& icon);
   std::vector<Letter*> CreateLetterList(const std::vector<char32_t>& arr);
   std::vector<LetterField*> CreateLetterFields(const std::vector<char32_t>& arr);
   engine::Task SpawnLetters(std::vector<Letter*> letters, LevelInfo data);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/content/GameMode.h"
+#include "game/save/LevelInfo.h"
+
+namespace game {
+
+// A picture mode sits, disabled, on the level picture. The level screen enables the one that plays
+// the level's mode and starts it with the category's saved progress.
+class PictureMode : public engine::Component {
+ public:
+  virtual GameMode Mode() const = 0;
+  virtual void OnStart(const LevelInfo& data) = 0;
+};
+
+}  // namespace game
