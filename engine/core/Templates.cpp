@@ -141,6 +141,8 @@ class TemplateTreeBuilder {
           log::Error(source_ + ": unknown component type '" + type + "' on " + object->name());
           continue;
         }
+        // A component can start switched off, for code to switch on when it is needed.
+        if (fieldsJson.contains("enabled")) component->SetEnabled(fields::Bool(fieldsJson, "enabled", true));
         Component* raw = object->AddComponent(std::move(component));
         raw->Deserialize(fieldsJson, context);
       }

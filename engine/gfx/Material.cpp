@@ -1,7 +1,10 @@
 #include "engine/gfx/Material.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine::gfx {
 namespace {
@@ -32,6 +35,17 @@ void Material::SetPixelCells(int across, int down) {
   cellsAcross_ = across;
   cellsDown_ = down;
   parametersChanged_ = true;
+}
+
+void Material::SetFloat(std::string_view parameter, float value) {
+  const int cells = static_cast<int>(std::lround(value));
+  if (parameter == "_PixelCountU") {
+    SetPixelCells(cells, cellsDown_);
+  } else if (parameter == "_PixelCountV") {
+    SetPixelCells(cellsAcross_, cells);
+  } else {
+    log::Warning("Material " + name_ + " has no float parameter " + std::string(parameter));
+  }
 }
 
 void Material::SetAlphaMask(std::shared_ptr<Texture> mask) {

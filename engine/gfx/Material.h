@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine::gfx {
 
@@ -22,6 +23,10 @@ class Material {
   void SetPixelCells(int across, int down);
   int PixelCellsAcross() const { return cellsAcross_; }
   int PixelCellsDown() const { return cellsDown_; }
+  // The pixel cells as the material's named float parameters, "_PixelCountU" (across) and
+  // "_PixelCountV" (down), rounded to whole cells. Any other name is no parameter of this material:
+  // it is logged and ignored.
+  void SetFloat(std::string_view parameter, float value);
 
   // The picture's alpha is multiplied by the mask's, the mask stretched over the picture. Null: no mask.
   void SetAlphaMask(std::shared_ptr<Texture> mask);

@@ -1,5 +1,7 @@
 #include "game/ads/WinPopup.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -9,11 +11,13 @@
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ads/WinScreenParts.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelStateController.h"
+#include "game/modes/FourImagesManager.h"
 #include "game/resources/ResourcesManager.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
@@ -85,7 +89,22 @@ void WinPopup::Initialize() {
   // Without a picture the image would draw as a plain white block.
   if (image) image->gameObject().SetActive(!level.noImage);
   if (image && !level.noImage) {
-    if (auto picture = controller.ResourcesManager().Get<LevelImagesResource>(level)->GetFirst()) image->SetSprite(picture);
+    auto pictures = controller.ResourcesManager().Get<LevelImagesResource>(level);
+    if (level.gameType == GameMode::FourImages) {
+      auto prefab = Utils::CreateFromPrefab("FourPictures");
+      engine::Object* grid = prefab ? engine::Templates::Instantiate(*prefab, &image->gameObject()) : nullptr;
+      if (auto* cells = grid ? grid->GetComponent<engine::ui::GridLayoutGroup>() : nullptr) {
+        cells->SetCellSize({160, 160});
+        cells->SetSpacing({5, 5});
+        // The two-by-two block, with a gap's margin around it, is scaled to fill the card.
+        const engine::Vec2 area = image->gameObject().rect().size();
+        const float scale = std::min(area.x, area.y) / (2 * 160 + 3 * 5);
+        if (scale > 0) grid->rect().SetLocalScale({scale, scale, 1});
+      }
+      if (auto* manager = grid ? grid->GetComponent<FourImagesManager>() : nullptr) manager->OnStart(pictures->GetAll());
+    } else if (auto picture = pictures->GetFirst()) {
+      image->SetSprite(picture);
+    }
   }
   if (answer) answer->SetText(engine::unicode::ToUpper(LevelStateController::rightAnswer));
   if (cost) {

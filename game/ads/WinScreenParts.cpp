@@ -30,7 +30,8 @@ void ShowDescription(engine::Object* panel) {
 
 engine::Task CountCoins(engine::Ref<engine::ui::Text> label) {
   const std::string finalText = Utils::WinCoinsLabel();
-  const int target = LevelStateController::completeLvlCoins;
+  // The count runs to the amount the label ends on (a won bet shows the stake, not the payout).
+  const int target = Utils::WinCoinsAmount();
   constexpr float kSeconds = 0.8f;
   // A short pause lets the screen settle before the number runs.
   co_await engine::WaitForSecondsRealtime{0.35f};

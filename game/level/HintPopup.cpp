@@ -74,8 +74,10 @@ void HintPopup::OnEnable() {
   const LevelInfo& info = LevelStateController::infoTosave;
   if (info.isLettersRemoved && buttons[1] && buttons[1]->interactable()) Utils::DisableButton(buttons[1].Get());
   const bool variants = LevelStateController::currentLevel.AnswerType() == AnswerType::Variants;
-  if (variants && controller->UseBets() && info.levelBet == 0) AllDisable();
-  if (variants && info.levelBet != 0) {
+  const bool betPending = controller->UseBets() && info.levelBet == 0;
+  if (variants && betPending) AllDisable();
+  // Without bets there is no stake to wait for: the variant hints follow what was bought already.
+  if (variants && !betPending) {
     const size_t disclosed = info.DisclosedAnswers().size();
     if (info.chanseUsed || disclosed >= 2) {
       AllDisable();

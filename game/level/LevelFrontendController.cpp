@@ -1,5 +1,7 @@
 #include "game/level/LevelFrontendController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -15,10 +17,14 @@
 #include "game/level/Letter.h"
 #include "game/level/LetterField.h"
 #include "game/level/LevelStateController.h"
+#include "game/menus/ZoomImage.h"
+#include "game/modes/ChoseAnAnswerManager.h"
+#include "game/modes/FourImagesManager.h"
 #include "game/modes/PictureMode.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/MonetizationPopup.h"
 #include "game/resources/ResourcesManager.h"
+#include "game/services/LevelColor.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
 
@@ -185,18 +191,26 @@ void LevelFrontendController::AddButtonsListeneres(HintPopup* popup) {
 }
 
 void LevelFrontendController::UseHint(Hint hint) {
+  auto& wrong = ChoseAnAnswerManager::wrongAnswers;
+  const bool removal = hint == Hint::one_option || hint == Hint::two_options;
+  // With no wrong answer left to remove nothing is bought, and the panel stays open.
+  if (removal && std::none_of(wrong.begin(), wrong.end(), [](const auto& button) { return bool(button); })) return;
   if (!Utils::EnoughCoinsForHint(hint)) return;
   auto& cells = LevelStateController::rightAnswerList;
+  std::any obj;
   switch (hint) {
     case Hint::one_letter: Utils::RevealOneLetter(letterFieldsList, letterList, cells); break;
     case Hint::excess: Utils::RemoveWrongLetters(letterFieldsList, letterList, cells); break;
     case Hint::complete: Utils::SolveTask(letterFieldsList, letterList, cells); break;
-    default:
-      // The variant hints act on the answer-variants screen, which is not part of this build.
-      engine::log::Warning("The hint needs the answer variants mode, which is not available yet");
-      return;
+    case Hint::one_option: obj = Utils::RemoveOneWrongAnswer(wrong); break;
+    case Hint::two_options: obj = Utils::RemoveTwoWrongAnswers(wrong); break;
+    case Hint::chance:
+      Utils::ChanseToMistake(ChoseAnAnswerManager::animators, true);
+      SoundsController::PlayShared("delete");
+      break;
+    default: break;
   }
-  HintEvent(hint, std::any{});
+  HintEvent(hint, obj);
   if (hintsPopup) hintsPopup->SetActive(false);
 }
 
@@ -242,9 +256,15 @@ engine::Task LevelFrontendController::SpawnTask() {
   const LevelInfo saved = controller.CurrentCategory.savedData;
   InitializeGameType(saved, level.gameType);
   if (IsVariantLevel()) {
-    engine::log::Warning("Answer variant levels are not available yet; showing the picture only");
-    // Nothing will start play on this level, so the menu must stay reachable.
-    LevelStateController::isPaused = false;
+    if (inputActions) inputActions->SetActive(false);
+    auto* variants = taskImage ? taskImage->GetComponent<ChoseAnAnswerManager>() : nullptr;
+    if (variants) {
+      variants->Initialize(saved);
+    } else {
+      engine::log::Error("There is no reference to ChoseAnAnswerManager");
+      // Nothing will start play on this level, so the menu must stay reachable.
+      LevelStateController::isPaused = false;
+    }
   } else {
     letterList = CreateLetterList(LevelStateController::fullList);
     letterFieldsList = CreateLetterFields(LevelStateController::rightAnswerList);
@@ -275,6 +295,19 @@ void LevelFrontendController::ShowPicture() {
 
 void LevelFrontendController::InitializeGameType(const LevelInfo& data, GameMode type) {
   if (type == GameMode::Default || !taskImage) return;
+  if (type == GameMode::FourImages) {
+    // The card shows the level colour between the four pictures; it has no picture of its own to zoom.
+    engine::Object& area = taskImage->gameObject();
+    area.AddComponent<LevelColor>()->applyTransparency = 0.6f;
+    if (auto* areaGrid = area.GetComponent<engine::ui::GridLayoutGroup>()) areaGrid->SetEnabled(false);
+    if (auto* zoom = area.GetComponent<ImageToZoom>()) zoom->SetEnabled(false);
+    auto prefab = Utils::CreateFromPrefab("FourPictures");
+    engine::Object* grid = prefab ? engine::Templates::Instantiate(*prefab, &area) : nullptr;
+    if (auto* manager = grid ? grid->GetComponent<FourImagesManager>() : nullptr) {
+      manager->OnStart(GameController::Instance()->ResourcesManager().Get<LevelImagesResource>(LevelStateController::currentLevel)->GetAll());
+    }
+    return;
+  }
   PictureMode* mode = nullptr;
   for (PictureMode* candidate : taskImage->gameObject().GetComponents<PictureMode>()) {
     if (candidate->Mode() == type) mode = candidate;

@@ -13,6 +13,7 @@
 #include "game/core/GameController.h"
 #include "game/level/HintPopup.h"
 #include "game/level/LevelFrontendController.h"
+#include "game/modes/ChoseAnAnswerManager.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/RatePopup.h"
 #include "game/popups/SuggetGPGamesPopup.h"
@@ -42,6 +43,8 @@ void LevelStateController::Awake() {
   frontendController = engine::World::Current().FindObjectOfType<LevelFrontendController>();
   hintUsedToken = LevelFrontendController::OnHintUsed.Subscribe(
       [this](Hint hint, const std::any& data) { SetLevelState(hint, data); });
+  mistakeToken = ChoseAnAnswerManager::mistakeHappend.Subscribe(
+      [this](Hint hint, const std::any& data) { SetLevelState(hint, data); });
   levelCompleteToken = LevelFrontendController::OnLevelComplete.Subscribe([] { SetNewGameState(); });
   Initialize();
 }
@@ -50,6 +53,7 @@ void LevelStateController::OnDestroy() {
   HintPopup::OnHintPopupClicked.Unsubscribe(hintPopupToken);
   LevelFrontendController::OnHintUsed.Unsubscribe(hintUsedToken);
   LevelFrontendController::OnLevelComplete.Unsubscribe(levelCompleteToken);
+  ChoseAnAnswerManager::mistakeHappend.Unsubscribe(mistakeToken);
   SaveCurrentGameState();
 }
 

@@ -97,6 +97,7 @@ class LevelStateController : public engine::Component {
   std::uint64_t hintPopupToken = 0;
   std::uint64_t hintUsedToken = 0;
   std::uint64_t levelCompleteToken = 0;
+  std::uint64_t mistakeToken = 0;
 };
 
 }  // namespace game

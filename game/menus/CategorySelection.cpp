@@ -13,6 +13,7 @@
 #include "game/content/Category.h"
 #include "game/content/SubCategory.h"
 #include "game/core/GameController.h"
+#include "game/menus/Gallery.h"
 #include "game/resources/ResourcesManager.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
@@ -135,9 +136,9 @@ std::shared_ptr<engine::gfx::Sprite> CategorySelection::PictureOf(const ICategor
     auto pictures = resources.Get<LevelImagesResource>(solved);
     if (solved.gameType != GameMode::FourImages) {
       picture = pictures->GetFirst();
+    } else if (pictures->GetAll().size() == 4) {
+      picture = Utils::CombineFourPictures(pictures->GetAll());
     } else if (!pictures->GetAll().empty()) {
-      // Four pictures combined into one thumbnail belong to the four-pictures mode, which is not
-      // part of this build yet; until then the first picture stands for the level.
       picture = pictures->GetFirst();
     }
   }
@@ -203,8 +204,9 @@ void CategorySelection::OnSelectorClicked(const CategorySelector& selector) {
   const auto* category = dynamic_cast<const Category*>(&node);
   if (!category) return;
   if (category->IsComplete()) {
-    engine::log::Info("The gallery of solved levels is not part of this build yet; '" + category->folderName +
-                      "' is complete");
+    if (!galleryPrefab) return;
+    engine::Object* created = engine::Templates::Instantiate(*galleryPrefab, Utils::getRootTransform());
+    if (auto* gallery = created ? created->GetComponent<Gallery>() : nullptr) gallery->OnStart(*category);
     return;
   }
   GameController::Instance()->CurrentCategory = *category;

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/menus/CategorySelection.h"
 #include "game/menus/DebugButton.h"
+#include "game/menus/Gallery.h"
 #include "game/menus/MainMenuManager.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterMenuComponents() {
   ComponentRegistry::Register<MainMenuManager>();
   ComponentRegistry::Register<CategorySelection>();
   ComponentRegistry::Register<DebugButton>();
+  ComponentRegistry::Register<Gallery>();
 }
 
 }  // namespace game

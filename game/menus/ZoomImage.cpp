@@ -15,7 +15,7 @@ void ImageToZoom::OnPointerDown(const engine::ui::PointerEventData&) {
   engine::Object* root = Utils::getRootTransform();
   if (!pressed || !prefab || !root) return;
   engine::Object* view = engine::Templates::Instantiate(*prefab, root);
-  if (auto* zoom = view ? view->GetComponent<ZoomImage>() : nullptr) zoom->Initialize(pressed->sprite());
+  if (auto* zoom = view ? view->GetComponent<ZoomImage>() : nullptr) zoom->Initialize(pressed->sprite(), pressed->material());
 }
 
 void ZoomImage::Awake() {
@@ -28,8 +28,11 @@ void ZoomImage::Awake() {
   }
 }
 
-void ZoomImage::Initialize(std::shared_ptr<engine::gfx::Sprite> picture) {
-  if (image) image->SetSprite(std::move(picture));
+void ZoomImage::Initialize(std::shared_ptr<engine::gfx::Sprite> picture, std::shared_ptr<engine::gfx::Material> effect) {
+  if (!image) return;
+  image->SetSprite(std::move(picture));
+  // A pixelated or masked picture stays so when zoomed: the zoom must not give the answer away.
+  image->SetMaterial(std::move(effect));
 }
 
 void ZoomImage::OnPointerDown(const engine::ui::PointerEventData&) { Close(); }

@@ -7,6 +7,7 @@
 #include "engine/ui/PointerEvents.h"
 
 namespace engine::gfx {
+class Material;
 class Sprite;
 }
 namespace engine::ui {
@@ -28,7 +29,7 @@ class ZoomImage : public engine::Component, public engine::ui::IPointerDownHandl
   ENGINE_COMPONENT("ZoomImage")
 
  public:
-  void Initialize(std::shared_ptr<engine::gfx::Sprite> picture);
+  void Initialize(std::shared_ptr<engine::gfx::Sprite> picture, std::shared_ptr<engine::gfx::Material> effect);
   void OnPointerDown(const engine::ui::PointerEventData& data) override;
 
   engine::Ref<engine::ui::Image> image;

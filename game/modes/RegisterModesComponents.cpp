@@ -1,10 +1,20 @@
 #include "game/modes/RegisterModesComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/modes/BetBox.h"
+#include "game/modes/ChoseAnAnswerBox.h"
+#include "game/modes/ChoseAnAnswerManager.h"
+#include "game/modes/FourImagesManager.h"
+#include "game/modes/PixelManager.h"
 
 namespace game {
 
 void RegisterModesComponents() {
+  engine::ComponentRegistry::Register<FourImagesManager>();
+  engine::ComponentRegistry::Register<ChoseAnAnswerManager>();
+  engine::ComponentRegistry::Register<BetBox>();
+  engine::ComponentRegistry::Register<ChoseAnAnswerBox>();
+  engine::ComponentRegistry::Register<PixelManager>();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,8 +14,15 @@
 #include "game/content/LocalizationItemType.h"
 #include "game/level/Hint.h"
 
+namespace engine {
+class Animator;
+}
 namespace engine::ui {
 class Button;
+}
+namespace engine::gfx {
+class Texture;
+struct Sprite;
 }
 
 namespace game {
@@ -114,13 +122,35 @@ class Utils {
   // Writes `value` into the label at "Image/cost" below `position`.
   static void SetUpCost(engine::Object* position, int value);
 
+  // Answer variants (UtilsVariants.cpp). The lists are the answer buttons still carrying a wrong
+  // answer and the state machines of all answer buttons; a removed button leaves the list and can
+  // no longer be pressed.
+
+  // Removes one wrong answer at random; its label text, or "" when none is left.
+  static std::string RemoveOneWrongAnswer(std::vector<engine::Ref<engine::ui::Button>>& list);
+  // Removes up to two wrong answers at random; their label texts in removal order.
+  static std::vector<std::string> RemoveTwoWrongAnswers(std::vector<engine::Ref<engine::ui::Button>>& list);
+  // Switches the second-chance indicator ("isLoop") of every answer button.
+  static void ChanseToMistake(const std::vector<engine::Ref<engine::Animator>>& list, bool value);
+
   // Level end (UtilsLevel.cpp).
 
   // The coins a win screen shows for the level just ended: "+60", "0", "-60", or the stake of a bet.
   static std::string WinCoinsLabel();
+  // The amount that label shows, signed: with bets the stake won or lost, otherwise what the level paid.
+  static int WinCoinsAmount();
   // After a win screen: the next level, the menu after a category's last level, or the error popup
   // when the next picture is missing.
   static void OnLevelComplete();
+
+  // Pictures (UtilsPictures.cpp).
+
+  // One 360 x 360 thumbnail of four pictures: the first bottom left, the second bottom right, the
+  // third top left, the fourth top right, each shrunk to 180 x 180 unless one side is already 180.
+  // A missing picture shows white; when a pixel cannot be read the first picture is returned.
+  static std::shared_ptr<engine::gfx::Sprite> CombineFourPictures(const std::vector<std::shared_ptr<engine::gfx::Sprite>>& pictures);
+  // A readable copy of the texture's pixels; none for none.
+  static std::shared_ptr<engine::gfx::Texture> DuplicateTexture(const std::shared_ptr<engine::gfx::Texture>& source);
 };
 
 }  // namespace game

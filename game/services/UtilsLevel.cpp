@@ -53,6 +53,16 @@ std::string Utils::WinCoinsLabel() {
   return (coins >= 1 ? "+" : "") + std::to_string(coins);
 }
 
+int Utils::WinCoinsAmount() {
+  GameController* controller = GameController::Instance();
+  const int coins = LevelStateController::completeLvlCoins;
+  if (controller && controller->UseBets() && LevelStateController::currentLevel.AnswerType() == AnswerType::Variants) {
+    const int stake = LevelStateController::GetHintPrice(Hint::bet);
+    return coins != 0 ? stake : -stake;
+  }
+  return coins;
+}
+
 void Utils::OnLevelComplete() {
   // Interstitial adverts come with the advertising controller; without one the next step runs at once.
   if (GameController::Instance()) GoToNextLevel();

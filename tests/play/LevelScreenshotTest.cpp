@@ -7,34 +7,22 @@ namespace {
 
 using LevelScreenshotTest = LevelPlayFixture;
 
-std::string Env(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value ? value : fallback;
-}
-
 // Writes screenshots of a level's main moments when GLIMPSE_SHOTS names a folder: a look, not a
 // check. GLIMPSE_SHOTS_CATEGORY, _LEVEL and _LANGUAGE choose the level.
 TEST_F(LevelScreenshotTest, MainMoments) {
-  const std::string dir = Env("GLIMPSE_SHOTS", "");
+  const std::string dir = ShotOption("GLIMPSE_SHOTS", "");
   if (dir.empty()) GTEST_SKIP() << "set GLIMPSE_SHOTS to a folder to take the screenshots";
-  const std::string category = Env("GLIMPSE_SHOTS_CATEGORY", "fruit_veg");
+  const std::string category = ShotOption("GLIMPSE_SHOTS_CATEGORY", "fruit_veg");
   // GLIMPSE_SHOTS_SETTING turns one boolean game setting on ("simplifiedWinPopup").
-  if (const std::string setting = Env("GLIMPSE_SHOTS_SETTING", ""); !setting.empty()) {
-    const auto file = CopyResources() / "details" / "settings" / "Game.json";
-    auto settings = nlohmann::ordered_json::parse(std::ifstream(file));
-    settings[setting] = true;
-    std::ofstream(file) << settings.dump(1);
+  if (const std::string setting = ShotOption("GLIMPSE_SHOTS_SETTING", ""); !setting.empty()) {
+    ChangeSettings({{setting.c_str(), true}});
   }
-  // GLIMPSE_SHOTS_SIZE sets the screen, as "1080x2340".
-  if (const std::string size = Env("GLIMPSE_SHOTS_SIZE", ""); !size.empty()) {
-    width_ = std::stoi(size.substr(0, size.find('x')));
-    height_ = std::stoi(size.substr(size.find('x') + 1));
-  }
-  WritePreferences("{\"lang_chosen\": 1, \"language\": \"" + Env("GLIMPSE_SHOTS_LANGUAGE", "english") + "\"}");
+  ApplyShotSize();
+  WritePreferences("{\"lang_chosen\": 1, \"language\": \"" + ShotOption("GLIMPSE_SHOTS_LANGUAGE", "english") + "\"}");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(category);
-  progress.currentLevel = std::stoi(Env("GLIMPSE_SHOTS_LEVEL", "1"));
+  progress.currentLevel = std::stoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1"));
   Controller().SaveGameState(progress);
   Controller().CurrentCategory = Controller().GetCategoryByName(category);
   engine::World::Current().LoadScene(1);

@@ -409,24 +409,20 @@ TEST_F(LevelTest, BannerNoticesBeforeTheLayoutIsSizedEndConsistentInAnyOrder) {
 }
 
 TEST_F(LevelTest, LevelsOfModesToComeShowTheirPictureAndSaySo) {
-  ExpectLogged("Answer variant levels are not available yet");
-  ExpectLogged("The game mode 1 is not available yet");
+  ExpectLogged("The game mode 2 is not available yet");
+  ExpectLogged("The game mode 3 is not available yet");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  Controller().CurrentCategory = Controller().GetCategoryByName("animals");  // answer variants
-  engine::World::Current().LoadScene(1);
-  Frames(90);
-  EXPECT_TRUE(Screen()->Letters().empty());
-  EXPECT_FALSE(LevelStateController::isPaused);  // the menu still leads away
-  EXPECT_NE(Find("Canvas/Game/Task/Card/TaskImage")->GetComponent<engine::ui::Image>()->sprite(), nullptr);
-  ASSERT_FALSE(Logged().empty());
-  EXPECT_NE(Logged().back().find("not available yet"), std::string::npos) << Logged().back();
-
-  OpenLevelAfterBoot("sea_life");  // the Pixel mode: played as a plain picture for now
-  EXPECT_NE(Logged().back().find("not available yet"), std::string::npos) << Logged().back();
-  Type(LevelStateController::rightAnswerNoSpaces);
-  Frames(2);
-  EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
+  for (const char* folder : {"birds_bugs", "plants"}) {  // erasure, planks: played as plain pictures for now
+    SCOPED_TRACE(folder);
+    OpenLevelAfterBoot(folder);
+    ASSERT_FALSE(Logged().empty());
+    EXPECT_NE(Logged().back().find("not available yet"), std::string::npos) << Logged().back();
+    EXPECT_NE(Find("Canvas/Game/Task/Card/TaskImage")->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+    Type(LevelStateController::rightAnswerNoSpaces);
+    Frames(2);
+    EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
+  }
 }
 
 }  // namespace

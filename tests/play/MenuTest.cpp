@@ -208,7 +208,6 @@ TEST_F(MenuTest, FlatTreeListsCategoriesAndAnUnlockedOneStartsTheGame) {
 
   ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
   Frames(3);
-  ExpectLogged("The game mode 1 is not available yet");  // sea_life is a pixel category
   ASSERT_EQ(Do("click " + std::string(kButtons) + "/CategoryButton[1]"), "");
   Frames(3);
   EXPECT_EQ(Controller().CurrentCategory.folderName, "sea_life");

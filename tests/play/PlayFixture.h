@@ -4,10 +4,15 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
 #include "engine/app/EngineComponents.h"
@@ -129,6 +134,27 @@ class PlayFixture : public ::testing::Test {
   std::vector<std::string> expected_;
 
  public:
+  // Changes game settings of a copied resource tree (copied now unless it already is).
+  void ChangeSettings(const std::vector<std::pair<const char*, nlohmann::ordered_json>>& changes) {
+    const auto file = (resources_.empty() ? CopyResources() : resources_) / "details" / "settings" / "Game.json";
+    auto settings = nlohmann::ordered_json::parse(std::ifstream(file));
+    for (const auto& [name, value] : changes) settings[name] = value;
+    std::ofstream(file) << settings.dump(1);
+  }
+
+  // Screenshot looks are taken only when GLIMPSE_SHOTS names a folder; their options come from
+  // GLIMPSE_SHOTS_* variables.
+  static std::string ShotOption(const char* name, const char* fallback = "") {
+    const char* value = std::getenv(name);
+    return value ? value : fallback;
+  }
+  // GLIMPSE_SHOTS_SIZE ("1080x2340") sets the screen of a look.
+  void ApplyShotSize() {
+    const std::string size = ShotOption("GLIMPSE_SHOTS_SIZE");
+    if (size.empty()) return;
+    width_ = std::stoi(size.substr(0, size.find('x')));
+    height_ = std::stoi(size.substr(size.find('x') + 1));
+  }
 
   std::filesystem::path root_;
   std::filesystem::path resources_;

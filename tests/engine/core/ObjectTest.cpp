@@ -107,6 +107,24 @@ TEST_F(ObjectFixture, TemplateBuildsADeepTreeAndResolvesReferencesBeforeAwake) {
   EXPECT_EQ(Templates::Instantiate("Missing"), nullptr);
 }
 
+TEST_F(ObjectFixture, TemplateComponentSwitchedOffWakesButRunsOnlyOnceSwitchedOn) {
+  Templates::SetSource([](const std::string& name) -> std::optional<Json> {
+    return Json::parse(R"({"name": "Off", "components": [{"type": "Probe", "label": "off", "enabled": false}]})");
+  });
+  world.SetSceneBuilder([](int, Scene& scene) {
+    return Templates::BuildScene(Json::parse(R"({"name": "S", "objects": [{"template": "Off"}]})"), scene, "scene");
+  });
+  world.LoadScene(1);
+  world.Step();
+  auto* probe = world.Find("Off")->GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_FALSE(probe->enabled());
+  EXPECT_EQ(calls, (std::vector<std::string>{"off.Awake"}));
+  probe->SetEnabled(true);
+  world.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"off.Awake", "off.OnEnable", "off.Start"}));
+}
+
 TEST_F(ObjectFixture, PersistentObjectsSurviveSceneChanges) {
   world.SetSceneBuilder([](int index, Scene& scene) {
     return Templates::BuildScene(Json::parse(R"({"name": "S", "objects": [{"name": "Fresh"}]})"), scene, "scene");
