@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/LocalizationData.h"
 #include "game/level/GameSceneCanvasBehavior.h"
+#include "game/ads/WinPopup.h"
 #include "game/modes/ChoseAnAnswerBox.h"
 #include "game/modes/ChoseAnAnswerManager.h"
 #include "game/services/SoundsController.h"
@@ -176,6 +177,11 @@ TEST_P(AnswerPayoutTest, PaysByTheChoiceAndRecordsALoss) {
   if (!c.right) EXPECT_EQ(State(RightIndex()), "Right");  // the right answer is shown after a wrong one
   EXPECT_EQ(Coins(), c.coinsAtEnd);
   EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Reward/Cost"), c.label);
+  // A lost level shows the sad mascot.
+  const auto* win = FindAny("Canvas/Popups/WinPopup")->GetComponent<game::WinPopup>();
+  const auto* mascot = FindAny("Canvas/Popups/WinPopup/WinMan")->GetComponent<engine::ui::Image>();
+  ASSERT_NE(win->loseman, nullptr);
+  EXPECT_EQ(mascot->sprite() == win->loseman, !c.right);
   const auto failed = SavedRecord(kCategory)["failedLevels"];
   if (c.failedCoins == INT_MIN) {
     EXPECT_TRUE(failed.is_null() || failed.empty()) << failed.dump();

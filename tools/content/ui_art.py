@@ -158,12 +158,29 @@ def character():
                '<circle cx="160" cy="330" r="20" fill="#F48FB1" fill-opacity="0.7"/><circle cx="352" cy="330" r="20" fill="#F48FB1" fill-opacity="0.7"/>')
 
 
+def character_sad():
+    """The mascot after a wrong answer: arms down, brows up, a frown and a tear."""
+    return svg(512, 512,
+               '<ellipse cx="256" cy="470" rx="150" ry="22" fill="#000000" fill-opacity="0.12"/>'
+               '<path d="M110 330 Q70 380 92 430" fill="none" stroke="#3949AB" stroke-width="34" stroke-linecap="round"/>'
+               '<path d="M402 330 Q442 380 420 430" fill="none" stroke="#3949AB" stroke-width="34" stroke-linecap="round"/>'
+               '<ellipse cx="256" cy="300" rx="170" ry="165" fill="#5C6BC0"/>'
+               '<ellipse cx="256" cy="330" rx="110" ry="100" fill="#7986CB"/>'
+               '<path d="M166 196 Q190 166 232 160 M280 160 Q322 166 346 196" fill="none" stroke="#3949AB" stroke-width="18" stroke-linecap="round"/>'
+               '<circle cx="200" cy="255" r="48" fill="#FFFFFF"/><circle cx="312" cy="255" r="48" fill="#FFFFFF"/>'
+               '<circle cx="200" cy="270" r="24" fill="#263238"/><circle cx="312" cy="270" r="24" fill="#263238"/>'
+               '<circle cx="208" cy="262" r="8" fill="#FFFFFF"/><circle cx="320" cy="262" r="8" fill="#FFFFFF"/>'
+               '<path d="M206 375 Q256 335 306 375" fill="none" stroke="#263238" stroke-width="14" stroke-linecap="round"/>'
+               '<path d="M352 300 Q336 330 352 345 Q368 330 352 300 Z" fill="#4FC3F7"/>')
+
+
 def all_sprites():
     """name -> SVG text of every vector sprite."""
     sprites = dict(ICONS)
     sprites.update({name: nine_slice(name) for name in NINE_SLICE})
     sprites.update({"plank": plank(), "scratch_film": scratch_film(), "confetti": confetti(),
-                    "spark": spark(), "no_image": no_image(), "character": character()})
+                    "spark": spark(), "no_image": no_image(), "character": character(),
+                    "character_sad": character_sad()})
     return sprites
 
 
