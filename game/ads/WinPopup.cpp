@@ -91,17 +91,16 @@ void WinPopup::Initialize() {
   if (image && !level.noImage) {
     auto pictures = controller.ResourcesManager().Get<LevelImagesResource>(level);
     if (level.gameType == GameMode::FourImages) {
-      auto prefab = Utils::CreateFromPrefab("FourPictures");
-      engine::Object* grid = prefab ? engine::Templates::Instantiate(*prefab, &image->gameObject()) : nullptr;
-      if (auto* cells = grid ? grid->GetComponent<engine::ui::GridLayoutGroup>() : nullptr) {
+      FourImagesManager* manager = FourImagesManager::Show(image->gameObject(), pictures->GetAll());
+      auto* cells = manager ? manager->GetComponent<engine::ui::GridLayoutGroup>() : nullptr;
+      if (cells) {
         cells->SetCellSize({160, 160});
         cells->SetSpacing({5, 5});
         // The two-by-two block, with a gap's margin around it, is scaled to fill the card.
         const engine::Vec2 area = image->gameObject().rect().size();
         const float scale = std::min(area.x, area.y) / (2 * 160 + 3 * 5);
-        if (scale > 0) grid->rect().SetLocalScale({scale, scale, 1});
+        if (scale > 0) cells->gameObject().rect().SetLocalScale({scale, scale, 1});
       }
-      if (auto* manager = grid ? grid->GetComponent<FourImagesManager>() : nullptr) manager->OnStart(pictures->GetAll());
     } else if (auto picture = pictures->GetFirst()) {
       image->SetSprite(picture);
     }

@@ -301,11 +301,8 @@ void LevelFrontendController::InitializeGameType(const LevelInfo& data, GameMode
     area.AddComponent<LevelColor>()->applyTransparency = 0.6f;
     if (auto* areaGrid = area.GetComponent<engine::ui::GridLayoutGroup>()) areaGrid->SetEnabled(false);
     if (auto* zoom = area.GetComponent<ImageToZoom>()) zoom->SetEnabled(false);
-    auto prefab = Utils::CreateFromPrefab("FourPictures");
-    engine::Object* grid = prefab ? engine::Templates::Instantiate(*prefab, &area) : nullptr;
-    if (auto* manager = grid ? grid->GetComponent<FourImagesManager>() : nullptr) {
-      manager->OnStart(GameController::Instance()->ResourcesManager().Get<LevelImagesResource>(LevelStateController::currentLevel)->GetAll());
-    }
+    const Level& level = LevelStateController::currentLevel;
+    FourImagesManager::Show(area, GameController::Instance()->ResourcesManager().Get<LevelImagesResource>(level)->GetAll());
     return;
   }
   PictureMode* mode = nullptr;

@@ -173,7 +173,7 @@ void Gallery::SetValues() {
   ShowText(textArea, !text.empty() && !level.noImage, text);
 }
 
-std::shared_ptr<engine::gfx::Sprite> Gallery::PictureOf(const Level& level) const {
+std::shared_ptr<engine::gfx::Sprite> Gallery::PictureOf(const Level& level) {
   if (level.noImage) {
     const std::string& background = GameController::Instance()->BackgroundIfWithoutImage();
     if (!background.empty()) {
@@ -183,7 +183,11 @@ std::shared_ptr<engine::gfx::Sprite> Gallery::PictureOf(const Level& level) cons
   }
   const auto pictures = pool.find(level.index);
   if (pictures == pool.end() || pictures->second.empty()) return nullptr;
-  if (pictures->second.size() == 4) return Utils::CombineFourPictures(pictures->second);
+  if (pictures->second.size() == 4) {
+    auto& picture = combined[level.index];
+    if (!picture) picture = Utils::CombineFourPictures(pictures->second);
+    return picture;
+  }
   return pictures->second.front();
 }
 

@@ -64,8 +64,10 @@ class Gallery : public engine::Component {
   engine::Task Prepare();
   void ShowLoadingError();
   void Close();
-  std::shared_ptr<engine::gfx::Sprite> PictureOf(const Level& level) const;
+  std::shared_ptr<engine::gfx::Sprite> PictureOf(const Level& level);
 
+  // Four-picture levels, combined once when first shown: paging back and forth reuses them.
+  std::map<int, std::shared_ptr<engine::gfx::Sprite>> combined;
   engine::Ref<engine::ui::CanvasGroup> group;
   engine::Ref<engine::Object> loadingCircle;
 };

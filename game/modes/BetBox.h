@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -21,7 +21,7 @@ class BetBox : public engine::Component {
   void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
 
   // The value labels; each one's parent is its bet button.
-  std::array<engine::Ref<engine::ui::Text>, 4> buttons;
+  std::vector<engine::Ref<engine::ui::Text>> buttons;
   engine::Ref<engine::ui::Button> betBut;
 
  protected:

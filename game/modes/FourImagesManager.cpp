@@ -3,11 +3,21 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "game/menus/ZoomImage.h"
+#include "game/services/Utils.h"
 
 namespace game {
 
 void FourImagesManager::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   context.BindList(fields, "images", images);
+}
+
+FourImagesManager* FourImagesManager::Show(engine::Object& parent,
+                                           const std::vector<std::shared_ptr<engine::gfx::Sprite>>& pictures) {
+  auto prefab = Utils::CreateFromPrefab("FourPictures");
+  engine::Object* grid = prefab ? engine::Templates::Instantiate(*prefab, &parent) : nullptr;
+  auto* manager = grid ? grid->GetComponent<FourImagesManager>() : nullptr;
+  if (manager) manager->OnStart(pictures);
+  return manager;
 }
 
 void FourImagesManager::OnStart(const std::vector<std::shared_ptr<engine::gfx::Sprite>>& pictures) {

@@ -25,6 +25,10 @@ class FourImagesManager : public engine::Component {
   // Shows picture i in image i, zoomable on touch; images without a picture stay as they are.
   void OnStart(const std::vector<std::shared_ptr<engine::gfx::Sprite>>& pictures);
 
+  // Creates the "FourPictures" grid under `parent` and shows `pictures` in it; null when the
+  // template is missing.
+  static FourImagesManager* Show(engine::Object& parent, const std::vector<std::shared_ptr<engine::gfx::Sprite>>& pictures);
+
   std::vector<engine::Ref<engine::ui::Image>> images;
 };
 

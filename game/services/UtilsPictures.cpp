@@ -27,14 +27,9 @@ std::uint8_t OnWhite(std::uint8_t channel, std::uint8_t alpha) {
 // The picture as one 180-pixel cell: a side of exactly 180 is taken as it is; anything else is an
 // opaque copy point-sampled to 180 x 180.
 std::shared_ptr<Texture> CellOf(const std::shared_ptr<Sprite>& picture) {
-  std::shared_ptr<Texture> copy;
-  if (!picture) {
-    copy = Texture::CreateFilled(1, 1, kWhite, "white");
-  } else if (picture->texture) {
-    copy = Utils::DuplicateTexture(picture->texture);
-  } else {
-    copy = Texture::CreateFilled(4, 4, kWhite, "white");
-  }
+  // A missing picture, or one without a texture, is a plain white cell.
+  const std::shared_ptr<Texture> copy = picture && picture->texture ? Utils::DuplicateTexture(picture->texture)
+                                                                     : Texture::CreateFilled(1, 1, kWhite, "white");
   if (copy->Width() == kCell || copy->Height() == kCell) return copy;
   auto opaque = Texture::Create(copy->Width(), copy->Height(), copy->Name());
   const auto from = std::as_const(*copy).Pixels();
