@@ -11,6 +11,39 @@ int NonNegative(int value) { return value < 0 ? 0 : value; }
 
 }  // namespace
 
+PixelBlock PixelBlock::Union(const PixelBlock& other) const {
+  if (Empty()) return other;
+  if (other.Empty()) return *this;
+  const int left = std::min(x, other.x);
+  const int bottom = std::min(y, other.y);
+  const int right = std::max(x + width, other.x + other.width);
+  const int top = std::max(y + height, other.y + other.height);
+  return {left, bottom, right - left, top - bottom};
+}
+
+void Texture::Upload() {
+  ++version_;
+  firstPartialVersion_ = version_ + 1;
+}
+
+void Texture::Upload(const PixelBlock& block) {
+  const int left = std::clamp(block.x, 0, width_);
+  const int bottom = std::clamp(block.y, 0, height_);
+  const int right = std::clamp(block.x + block.width, left, width_);
+  const int top = std::clamp(block.y + block.height, bottom, height_);
+  ++version_;
+  recentChanges_[version_ % kChangeHistory] = {left, bottom, right - left, top - bottom};
+}
+
+std::optional<PixelBlock> Texture::ChangedSince(std::uint64_t version) const {
+  if (version > version_) return std::nullopt;
+  // Each version after `version` must be a partial one still remembered.
+  if (version + 1 < firstPartialVersion_ || version_ - version > kChangeHistory) return std::nullopt;
+  PixelBlock changed;
+  for (std::uint64_t v = version + 1; v <= version_; ++v) changed = changed.Union(recentChanges_[v % kChangeHistory]);
+  return changed;
+}
+
 Texture::Texture(int width, int height, std::string name)
     : width_(NonNegative(width)),
       height_(NonNegative(height)),

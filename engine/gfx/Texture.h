@@ -2,8 +2,10 @@
 
 #include "engine/gfx/Color.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -15,6 +17,19 @@ namespace engine::gfx {
 class TextureAccessError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// A rectangle of whole pixels, (x, y) its bottom-left pixel.
+struct PixelBlock {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool Empty() const { return width <= 0 || height <= 0; }
+  // The smallest block holding both.
+  PixelBlock Union(const PixelBlock& other) const;
+  bool operator==(const PixelBlock&) const = default;
 };
 
 // The GPU-side copy of a texture, made by one renderer. The texture owns it, so the copy is
@@ -73,8 +88,14 @@ class Texture {
   void CopyPixelsFrom(const Texture& source);
 
   // Marks the pixels for the GPU; renderers re-upload before the next draw.
-  void Upload() { ++version_; }
+  void Upload();
+  // Marks only `block` as changed since the last version, so a copy that has the last version can
+  // refresh just that block. The block is clipped to the texture.
+  void Upload(const PixelBlock& block);
   std::uint64_t Version() const { return version_; }
+  // Where the pixels changed after `version`, when only known blocks changed since (the union of
+  // them); nothing when the whole texture must be taken again.
+  std::optional<PixelBlock> ChangedSince(std::uint64_t version) const;
 
   // For renderers only.
   TextureBinding* Binding() const { return binding_.get(); }
@@ -89,6 +110,11 @@ class Texture {
   std::string name_;
   bool readable_ = true;
   std::uint64_t version_ = 1;
+  // The blocks of the latest partial uploads; entry i belongs to version i modulo the size. Versions
+  // from firstPartialVersion_ on were all partial.
+  static constexpr std::size_t kChangeHistory = 8;
+  std::array<PixelBlock, kChangeHistory> recentChanges_{};
+  std::uint64_t firstPartialVersion_ = 2;
   std::vector<Color32> pixels_;
   mutable std::unique_ptr<TextureBinding> binding_;
 };

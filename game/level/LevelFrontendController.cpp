@@ -124,6 +124,11 @@ bool LevelFrontendController::IsImageReady() const {
   return imageAnimator && imageAnimator->GetCurrentStateNormalizedTime() > 1 && !imageAnimator->IsInTransition();
 }
 
+float LevelFrontendController::WorldUnit() const {
+  const float pictureWidth = taskImage ? taskImage->gameObject().rect().size().x : 0;
+  return pictureWidth > 0 ? pictureWidth / Utils::PictureWorldWidth() : 1.0f;
+}
+
 void LevelFrontendController::SubscribeForEvents() {
   GameController* controller = GameController::Instance();
   hintPopupToken = HintPopup::OnHintPopupClicked.Subscribe([this](HintPopup* popup) { AddButtonsListeneres(popup); });

@@ -51,6 +51,8 @@ class LevelFrontendController : public engine::Component {
 
   // The picture has finished coming in.
   bool IsImageReady() const;
+  // Canvas units in one world unit: the picture is Utils::PictureWorldWidth() world units wide.
+  float WorldUnit() const;
   void UseHint(Hint hint);
   static void HintEvent(Hint hint, const std::any& obj);
   engine::Task LevelCompleted(float seconds);

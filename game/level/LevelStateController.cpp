@@ -17,6 +17,7 @@
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/RatePopup.h"
 #include "game/popups/SuggetGPGamesPopup.h"
+#include "game/services/Education.h"
 #include "game/services/Utils.h"
 
 namespace game {
@@ -35,6 +36,7 @@ LevelInfo LevelStateController::infoTosave;
 engine::Event<LevelInfo> LevelStateController::OnDataSave;
 Level LevelStateController::currentLevel;
 bool LevelStateController::isLevelReady = false;
+engine::Ref<Education> LevelStateController::educ;
 
 void LevelStateController::Awake() {
   isPaused = true;
@@ -72,6 +74,9 @@ void LevelStateController::Initialize() {
     PrepareAnswer();
   } catch (const std::exception&) {
     engine::log::Error("Start the game from 'StartMenu' scene. Or some references are broken");
+  }
+  if (controller && controller->IsSettingsReady() && controller->GameSettings().enableEducation) {
+    educ = gameObject().AddComponent<Education>();
   }
   isLevelReady = true;
   if (!controller || !controller->IsSettingsReady()) return;
@@ -281,6 +286,10 @@ void LevelStateController::SetNewGameState() {
 int LevelStateController::GetHintPrice(Hint hint) {
   auto it = hintsCost.find(hint);
   return it == hintsCost.end() ? 0 : it->second;
+}
+
+void LevelStateController::TryToEducate(LocalizationItemType type, engine::Object* target) {
+  if (educ) educ->Try(type, target);
 }
 
 void LevelStateController::SaveCurrentGameState() {

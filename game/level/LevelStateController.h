@@ -7,12 +7,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/content/LocalizationItemType.h"
 #include "game/content/Level.h"
 #include "game/level/Hint.h"
 #include "game/save/LevelInfo.h"
 
 namespace game {
 
+class Education;
 class HintPopup;
 class LevelFrontendController;
 
@@ -47,10 +50,14 @@ class LevelStateController : public engine::Component {
   // Raised whenever the level saves its progress, with a copy of the record.
   static engine::Event<LevelInfo> OnDataSave;
   static Level currentLevel;
+  // The tutorial of the level screen; empty when tutorials are switched off.
+  static engine::Ref<Education> educ;
 
   static bool IsLevelReady() { return isLevelReady; }
 
   void Initialize();
+  // Offers the tutorial `type` pointing at `target`; nothing happens without a tutorial.
+  static void TryToEducate(LocalizationItemType type, engine::Object* target);
 
   // The two-row form of `answer` with rows broken after `maxRowLength` characters.
   static std::string GetSecondLine(const std::string& answer, int maxRowLength);

@@ -67,6 +67,9 @@ class Utils {
   static void LoadScene(int index);
   // The screen's longer side over its shorter side.
   static float GetScreenRatio();
+  // The level picture's width in world units for this screen's shape: the unit the layout's offsets,
+  // insets and speeds around the picture are given in.
+  static float PictureWorldWidth();
   // Tall screens (ratio 1.9 or more) get 120 more units of reference height on the root canvas.
   static void CheckResolution();
   // Loads the template at `path` ("Prefabs/..."), waits `delay` seconds, plays `sound` and

@@ -29,6 +29,13 @@ float Utils::GetScreenRatio() {
   return shorter > 0 ? longer / shorter : 1.0f;
 }
 
+float Utils::PictureWorldWidth() {
+  const float ratio = GetScreenRatio();
+  if (ratio <= 1.7f) return 5.0f;
+  if (ratio < 1.9f) return 4.85f;
+  return 4.6f;
+}
+
 void Utils::CheckResolution() {
   const float ratio = GetScreenRatio();
   if (static_cast<double>(ratio) < 1.9) return;
