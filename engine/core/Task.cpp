@@ -17,8 +17,4 @@ const std::any& Task::Current() const {
   return handle_ ? handle_.promise().current : empty;
 }
 
-Task WaitFor(std::function<bool()> condition) {
-  co_await WaitUntil{std::move(condition)};
-}
-
 }  // namespace engine

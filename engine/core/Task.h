@@ -55,7 +55,10 @@ class Task {
     coro::suspend_always await_transform(WaitForSeconds wait) { return Store(wait); }
     coro::suspend_always await_transform(WaitForSecondsRealtime wait) { return Store(wait); }
     coro::suspend_always await_transform(WaitForEndOfFrame wait) { return Store(wait); }
-    coro::suspend_always await_transform(WaitUntil wait) { return Store(std::move(wait)); }
+    // Only a named wait: GCC 12 destroys the temporaries of a co_await expression a second time when
+    // the task is destroyed while suspended there, so `co_await WaitUntil{...}` must not compile.
+    coro::suspend_always await_transform(WaitUntil& wait) { return Store(wait); }
+    coro::suspend_always await_transform(WaitUntil&& wait) = delete;
     coro::suspend_always await_transform(Task&& nested);
 
    private:
@@ -102,8 +105,5 @@ inline coro::suspend_always Task::promise_type::await_transform(Task&& nested) {
   current = std::any(std::make_shared<Task>(std::move(nested)));
   return {};
 }
-
-// A value-less task body that yields once per frame until `condition` holds.
-Task WaitFor(std::function<bool()> condition);
 
 }  // namespace engine

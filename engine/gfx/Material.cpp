@@ -18,9 +18,10 @@ int CellCentre(int index, int cells, int size) {
   return std::min(centre, size - 1);
 }
 
-std::vector<int> CentreTable(int cells, int size) {
-  std::vector<int> table(static_cast<std::size_t>(size));
-  for (int i = 0; i < size; ++i) table[i] = AxisPixelates(cells, size) ? CellCentre(i, cells, size) : i;
+// The cell-centre index of each index in [begin, end); an axis that does not pixelate maps to itself.
+std::vector<int> CentreTable(int cells, int size, int begin, int end) {
+  std::vector<int> table(static_cast<std::size_t>(end - begin));
+  for (int i = begin; i < end; ++i) table[i - begin] = AxisPixelates(cells, size) ? CellCentre(i, cells, size) : i;
   return table;
 }
 
@@ -63,16 +64,29 @@ bool Material::IsUpToDate(const std::shared_ptr<Texture>& source) const {
          (!mask_ || lastMaskVersion_ == mask_->Version());
 }
 
+std::optional<PixelBlock> Material::MaskChangeOnly(const std::shared_ptr<Texture>& source) const {
+  if (parametersChanged_ || lastSource_.lock() != source || lastSourceVersion_ != source->Version()) return std::nullopt;
+  if (!output_ || output_->Width() != source->Width() || output_->Height() != source->Height()) return std::nullopt;
+  if (!mask_ || mask_->Width() != source->Width() || mask_->Height() != source->Height()) return std::nullopt;
+  return mask_->ChangedSince(lastMaskVersion_);
+}
+
 std::shared_ptr<Texture> Material::Apply(const std::shared_ptr<Texture>& source) {
   if (!source || source->Empty()) return source;
   if (!Pixelates(*source) && (!mask_ || mask_->Empty())) return source;
-  if (!IsUpToDate(source) || !output_) {
+  if (IsUpToDate(source) && output_) return output_;
+  if (const std::optional<PixelBlock> changed = MaskChangeOnly(source)) {
+    if (!changed->Empty()) {
+      RecomputeBlock(*source, *changed);
+      output_->Upload(*changed);
+    }
+  } else {
     Recompute(*source);
     parametersChanged_ = false;
     lastSource_ = source;
     lastSourceVersion_ = source->Version();
-    lastMaskVersion_ = mask_ ? mask_->Version() : 0;
   }
+  lastMaskVersion_ = mask_ ? mask_->Version() : 0;
   return output_;
 }
 
@@ -81,9 +95,17 @@ void Material::Recompute(const Texture& source) {
   const int height = source.Height();
   if (!output_) output_ = Texture::Create(width, height, source.Name() + " (" + name_ + ")");
   if (output_->Width() != width || output_->Height() != height) output_->Reinitialize(width, height);
+  RecomputeBlock(source, {0, 0, width, height});
+  output_->Upload();
+}
 
-  const std::vector<int> columns = CentreTable(cellsAcross_, width);
-  const std::vector<int> rows = CentreTable(cellsDown_, height);
+// Each output pixel depends only on its own mask pixel and its cell-centre source pixel, so any
+// block can be recomputed on its own and match the whole picture.
+void Material::RecomputeBlock(const Texture& source, const PixelBlock& block) {
+  const int width = source.Width();
+  const int height = source.Height();
+  const std::vector<int> columns = CentreTable(cellsAcross_, width, block.x, block.x + block.width);
+  const std::vector<int> rows = CentreTable(cellsDown_, height, block.y, block.y + block.height);
   const auto sourcePixels = source.RawPixels();
   const auto outputPixels = output_->Pixels();
   const bool masked = mask_ && !mask_->Empty();
@@ -93,10 +115,10 @@ void Material::Recompute(const Texture& source) {
   const float maskScaleX = masked ? static_cast<float>(mask_->Width()) / width : 0;
   const float maskScaleY = masked ? static_cast<float>(mask_->Height()) / height : 0;
 
-  for (int y = 0; y < height; ++y) {
-    const std::size_t sourceRow = static_cast<std::size_t>(rows[y]) * width;
-    for (int x = 0; x < width; ++x) {
-      Color32 pixel = sourcePixels[sourceRow + columns[x]];
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    const std::size_t sourceRow = static_cast<std::size_t>(rows[y - block.y]) * width;
+    for (int x = block.x; x < block.x + block.width; ++x) {
+      Color32 pixel = sourcePixels[sourceRow + columns[x - block.x]];
       if (maskMatches) {
         pixel.a = static_cast<std::uint8_t>((pixel.a * maskPixels[static_cast<std::size_t>(y) * width + x].a + 127) / 255);
       } else if (masked) {
@@ -106,7 +128,6 @@ void Material::Recompute(const Texture& source) {
       outputPixels[static_cast<std::size_t>(y) * width + x] = pixel;
     }
   }
-  output_->Upload();
 }
 
 }  // namespace engine::gfx

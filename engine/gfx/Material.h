@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@ namespace engine::gfx {
 
 // Picture effects done on the CPU: pixelation into a grid of flat cells and an alpha mask.
 // The processed picture is recomputed only when a parameter, the source or the mask changes
-// (a texture changes when it is uploaded).
+// (a texture changes when it is uploaded); a mask uploaded as a block recomputes that block only.
 class Material {
  public:
   explicit Material(std::string name = {}) : name_(std::move(name)) {}
@@ -38,7 +39,11 @@ class Material {
  private:
   bool Pixelates(const Texture& source) const;
   bool IsUpToDate(const std::shared_ptr<Texture>& source) const;
+  // The block of the mask uploaded since the last Apply, when nothing else changed and the output
+  // can be patched in place; nothing when the whole picture must be recomputed.
+  std::optional<PixelBlock> MaskChangeOnly(const std::shared_ptr<Texture>& source) const;
   void Recompute(const Texture& source);
+  void RecomputeBlock(const Texture& source, const PixelBlock& block);
 
   std::string name_;
   int cellsAcross_ = 0;

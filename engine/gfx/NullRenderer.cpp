@@ -1,5 +1,7 @@
 #include "engine/gfx/NullRenderer.h"
 
+#include <optional>
+
 namespace engine::gfx {
 namespace {
 
@@ -33,10 +35,14 @@ void NullRenderer::Draw(const Texture* texture, const Rect&, const Quad&, Color)
     texture->SetBinding(std::make_unique<NullBinding>(owner_, stats_));
     binding = static_cast<NullBinding*>(texture->Binding());
   }
-  if (binding->uploadedVersion != texture->Version()) {
-    binding->uploadedVersion = texture->Version();
-    ++stats_->textureUploads;
-  }
+  if (binding->uploadedVersion == texture->Version()) return;
+  const std::optional<PixelBlock> changed = texture->ChangedSince(binding->uploadedVersion);
+  binding->uploadedVersion = texture->Version();
+  if (changed && changed->Empty()) return;
+  ++stats_->textureUploads;
+  if (changed) ++stats_->partialUploads;
+  const PixelBlock sent = changed ? *changed : PixelBlock{0, 0, texture->Width(), texture->Height()};
+  stats_->uploadedPixels += static_cast<std::uint64_t>(sent.width) * static_cast<std::uint64_t>(sent.height);
 }
 
 }  // namespace engine::gfx

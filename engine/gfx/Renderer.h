@@ -15,7 +15,11 @@ namespace engine::gfx {
 struct RenderStats {
   std::uint64_t texturesCreated = 0;
   std::uint64_t texturesReleased = 0;
-  std::uint64_t textureUploads = 0;
+  std::uint64_t textureUploads = 0;  // whole and partial
+  // Uploads of only the block that changed since the copy's version.
+  std::uint64_t partialUploads = 0;
+  // Pixels sent to GPU copies; the SDL renderer adds a one-pixel border around a block for edge bleeding.
+  std::uint64_t uploadedPixels = 0;
   std::uint64_t drawCalls = 0;  // since the last BeginFrame
   std::uint64_t LiveTextures() const { return texturesCreated - texturesReleased; }
 };
@@ -26,7 +30,7 @@ struct RenderStats {
 using Quad = std::array<Vec2, 4>;
 
 // Draws textured and solid quads into a frame. Textures are uploaded lazily, once per texture
-// version, and their GPU copies die with the textures.
+// version (only the changed block when the texture knows it), and their GPU copies die with the textures.
 class Renderer {
  public:
   Renderer();

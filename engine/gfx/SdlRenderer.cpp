@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,23 +56,55 @@ SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(
 
 // Linear filtering mixes a texel with its neighbours' colour even where they are fully transparent,
 // so a hard edge next to transparent black turns dark. Each transparent texel takes the colour of an
-// opaque neighbour (still transparent), and edges fade out in their own colour.
-std::vector<Color32> WithEdgeColorBled(std::span<const Color32> pixels, int width, int height) {
-  std::vector<Color32> bled(pixels.begin(), pixels.end());
+// opaque neighbour (still transparent), and edges fade out in their own colour. Returns the pixels of
+// `block` only, row by row from its bottom, reading neighbours from the whole picture.
+std::vector<Color32> WithEdgeColorBled(std::span<const Color32> pixels, int width, int height, const PixelBlock& block) {
   const auto at = [&](int x, int y) -> const Color32& { return pixels[static_cast<std::size_t>(y) * width + x]; };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if (at(x, y).a != 0) continue;
+  std::vector<Color32> bled(static_cast<std::size_t>(block.width) * static_cast<std::size_t>(block.height));
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    for (int x = block.x; x < block.x + block.width; ++x) {
+      Color32& out = bled[static_cast<std::size_t>(y - block.y) * block.width + (x - block.x)];
+      out = at(x, y);
+      if (out.a != 0) continue;
       const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
       for (const auto& n : neighbours) {
         if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height || at(n[0], n[1]).a == 0) continue;
         const Color32& source = at(n[0], n[1]);
-        bled[static_cast<std::size_t>(y) * width + x] = {source.r, source.g, source.b, 0};
+        out = {source.r, source.g, source.b, 0};
         break;
       }
     }
   }
   return bled;
+}
+
+// A changed pixel also changes the bleed of its four neighbours.
+PixelBlock GrownByOnePixel(const PixelBlock& block, int width, int height) {
+  const int left = std::max(block.x - 1, 0);
+  const int bottom = std::max(block.y - 1, 0);
+  const int right = std::min(block.x + block.width + 1, width);
+  const int top = std::min(block.y + block.height + 1, height);
+  return {left, bottom, right - left, top - bottom};
+}
+
+// Writes `block` of the picture into the SDL texture, which keeps its other pixels.
+bool UploadBlock(SDL_Texture* native, const Texture& texture, const PixelBlock& block) {
+  const SDL_Rect rect{block.x, texture.Height() - block.y - block.height, block.width, block.height};
+  void* destination = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(native, &rect, &destination, &pitch) != 0) {
+    log::Warning("Could not upload texture '" + texture.Name() + "': " + SDL_GetError());
+    return false;
+  }
+  const std::vector<Color32> pixels = WithEdgeColorBled(texture.RawPixels(), texture.Width(), texture.Height(), block);
+  const int rowBytes = block.width * static_cast<int>(sizeof(Color32));
+  for (int row = 0; row < block.height; ++row) {
+    const Color32* source = pixels.data() + static_cast<std::size_t>(block.height - 1 - row) * block.width;
+    SDL_ConvertPixels(block.width, 1, SDL_PIXELFORMAT_RGBA32, source, rowBytes, kTextureFormat,
+                      static_cast<std::uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch, pitch);
+  }
+  SDL_UnlockTexture(native);
+  return true;
 }
 
 }  // namespace
@@ -166,23 +199,16 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
   }
   if (binding->Native() == nullptr) return nullptr;
   if (binding->uploadedVersion != texture.Version()) {
-    void* destination = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(binding->Native(), nullptr, &destination, &pitch) != 0) {
-      log::Warning("Could not upload texture '" + texture.Name() + "': " + SDL_GetError());
-      return nullptr;
+    const std::optional<PixelBlock> changed = texture.ChangedSince(binding->uploadedVersion);
+    if (!changed || !changed->Empty()) {
+      const PixelBlock block = changed ? GrownByOnePixel(*changed, texture.Width(), texture.Height())
+                                       : PixelBlock{0, 0, texture.Width(), texture.Height()};
+      if (!UploadBlock(binding->Native(), texture, block)) return nullptr;
+      ++stats_->textureUploads;
+      if (changed) ++stats_->partialUploads;
+      stats_->uploadedPixels += static_cast<std::uint64_t>(block.width) * static_cast<std::uint64_t>(block.height);
     }
-    const int width = texture.Width();
-    const std::vector<Color32> pixels = WithEdgeColorBled(texture.RawPixels(), width, texture.Height());
-    const int rowBytes = width * static_cast<int>(sizeof(Color32));
-    for (int row = 0; row < texture.Height(); ++row) {
-      const Color32* source = pixels.data() + static_cast<std::size_t>(texture.Height() - 1 - row) * width;
-      SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, source, rowBytes, kTextureFormat,
-                        static_cast<std::uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch, pitch);
-    }
-    SDL_UnlockTexture(binding->Native());
     binding->uploadedVersion = texture.Version();
-    ++stats_->textureUploads;
   }
   return binding->Native();
 }

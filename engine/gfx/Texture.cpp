@@ -170,18 +170,21 @@ void Texture::Resize(int width, int height) {
   width_ = width;
   height_ = height;
   pixels_ = std::move(scaled);
+  ForgetChanges();
 }
 
 void Texture::Reinitialize(int width, int height) {
   width_ = NonNegative(width);
   height_ = NonNegative(height);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32{});
+  ForgetChanges();
 }
 
 void Texture::CopyPixelsFrom(const Texture& source) {
   width_ = source.width_;
   height_ = source.height_;
   pixels_ = source.pixels_;
+  ForgetChanges();
 }
 
 }  // namespace engine::gfx

@@ -104,6 +104,9 @@ class Texture {
  private:
   void RequireReadable() const;
   void RequireBlock(int x, int y, int w, int h, std::size_t count) const;
+  // Every pixel (or the size) changed: the next version counts as a whole new picture, even when
+  // it is uploaded as a block.
+  void ForgetChanges() { firstPartialVersion_ = version_ + 2; }
 
   int width_ = 0;
   int height_ = 0;

@@ -46,6 +46,9 @@ void SimpleWinPopup::SetUp() {
       if (actions) actions->SetActive(doubleCoins && doubleCoins->gameObject().activeSelf());
       if (description) description->gameObject().SetActive(false);
     });
+    if (isDescription) {
+      LevelStateController::TryToEducate(LocalizationItemType::education_task_description, &description->gameObject());
+    }
   }
   if (doubleCoins) doubleCoins->gameObject().SetActive(isMultiply);
 }

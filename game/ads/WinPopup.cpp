@@ -77,6 +77,9 @@ void WinPopup::Initialize() {
       win_screen::ShowDescription(descriptionPopup.Get());
       if (descriptionButton) descriptionButton->gameObject().SetActive(false);
     });
+    if (described) {
+      LevelStateController::TryToEducate(LocalizationItemType::education_task_description, &descriptionButton->gameObject());
+    }
   }
   auto* animator = GetComponent<engine::Animator>();
   if (level.noImage) {

@@ -83,6 +83,7 @@ void HintPopup::OnEnable() {
       AllDisable();
     } else if (disclosed == 0) {
       for (const auto& button : buttons) Utils::EnableButton(button.Get());
+      if (buttons[2]) LevelStateController::TryToEducate(LocalizationItemType::education_chance_to_mistake, &buttons[2]->gameObject());
     } else {
       Utils::EnableButton(buttons[0].Get());
       Utils::DisableButton(buttons[1].Get());

@@ -315,10 +315,14 @@ void LevelFrontendController::InitializeGameType(const LevelInfo& data, GameMode
     if (candidate->Mode() == type) mode = candidate;
   }
   if (!mode) {
-    // The one place that knows a mode may not be built into this game yet.
-    engine::log::Warning("The game mode " + std::to_string(static_cast<int>(type)) +
-                         " is not available yet; showing the plain picture");
+    // Content of a mode this layout does not carry: the level is still played, on the plain picture.
+    engine::log::Warning("The level screen has no game mode " + std::to_string(static_cast<int>(type)) +
+                         "; showing the plain picture");
     return;
+  }
+  // A press on an erasure picture scratches, and a zoomed planks picture would show without its planks.
+  if (type == GameMode::Erasure || type == GameMode::Planks) {
+    if (auto* zoom = taskImage->GetComponent<ImageToZoom>()) zoom->SetEnabled(false);
   }
   if (type == GameMode::Pixel) ShowGameAction(pixelateBtn);
   if (type == GameMode::Planks && !GameController::Instance()->DisableAiming()) ShowGameAction(aimBtn);
@@ -416,6 +420,8 @@ void LevelFrontendController::CheckForRightAnswer() {
     for (LetterField* field : letterFieldsList) field->OnRightAnswer();
     return;
   }
+  LevelStateController::TryToEducate(LocalizationItemType::education_hints,
+                                     hintsButton ? &hintsButton->gameObject() : nullptr);
   currentAnswer.clear();
   if (!shouldFireWrongAnswer) return;
   shouldFireWrongAnswer = false;

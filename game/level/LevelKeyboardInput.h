@@ -15,11 +15,14 @@ class LevelFrontendController;
 class LevelKeyboardInput : public engine::Component {
   ENGINE_COMPONENT("LevelKeyboardInput")
 
+ public:
+  // Whether keys belong to the level screen: nothing (a popup, the zoom view, a panel) lies over its board.
+  bool BoardInFront(const LevelFrontendController& screen) const;
+
  protected:
   void Update() override;
 
  private:
-  bool BoardInFront(const LevelFrontendController& screen) const;
   void Apply(char32_t key, LevelFrontendController& screen);
 
   // Typed letters and deletions (kDelete) not applied yet, oldest first.

@@ -14,6 +14,7 @@
 #include "game/level/HintPopup.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/modes/ChoseAnAnswerManager.h"
+#include "game/modes/ErasureManager.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/RatePopup.h"
 #include "game/popups/SuggetGPGamesPopup.h"
@@ -57,6 +58,8 @@ void LevelStateController::OnDestroy() {
   LevelFrontendController::OnLevelComplete.Unsubscribe(levelCompleteToken);
   ChoseAnAnswerManager::mistakeHappend.Unsubscribe(mistakeToken);
   SaveCurrentGameState();
+  // The erasure mask follows every save of the visit, this last one included.
+  ErasureManager::UnSub();
 }
 
 void LevelStateController::OnApplicationPause(bool) { SaveCurrentGameState(); }

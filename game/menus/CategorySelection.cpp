@@ -78,10 +78,11 @@ void CategorySelection::ShowBackAndTitle(bool shown) {
 }
 
 engine::Task CategorySelection::Load() {
-  co_await engine::WaitUntil{[] {
+  engine::WaitUntil dataReady{[] {
     const GameController* controller = GameController::Instance();
     return controller && controller->IsDataReady();
   }};
+  co_await dataReady;
   ShowBackAndTitle(true);
   const GameController& controller = *GameController::Instance();
   categorySelectors.clear();

@@ -101,7 +101,8 @@ engine::Task Gallery::Prepare() {
       return GameController::Instance()->ResourcesManager().GetAsync<LevelImagesResource>(*bound, true);
     });
     step.Start();
-    co_await engine::WaitUntil{[&step] { return step.IsReady() || step.IsError(); }};
+    engine::WaitUntil loaded{[&step] { return step.IsReady() || step.IsError(); }};
+    co_await loaded;
     if (step.IsError() || !AllLoaded(step.Payload())) break;
     pool[level.index] = step.Payload()->GetAll();
   }

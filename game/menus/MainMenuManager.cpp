@@ -60,10 +60,11 @@ void MainMenuManager::Awake() {
 void MainMenuManager::OnDestroy() { CategorySelection::OnRootLevelReached.Unsubscribe(rootLevelSubscription); }
 
 engine::Task MainMenuManager::StartUp() {
-  co_await engine::WaitUntil{[] {
+  engine::WaitUntil settingsReady{[] {
     const GameController* controller = GameController::Instance();
     return controller && controller->IsSettingsReady();
   }};
+  co_await settingsReady;
   GameController* controller = GameController::Instance();
   // Shown only once the settings are known: at a cold start or a reload they come after this screen.
   SetShown(moregames, controller->IsMoreGamesEnabled());
@@ -84,12 +85,13 @@ engine::Task MainMenuManager::StartUp() {
   }
   OnClick(settings, [this] { OpenSettings(); });
 
-  co_await engine::WaitUntil{[] {
+  engine::WaitUntil soundsReady{[] {
     const GameController* game = GameController::Instance();
     // The sounds controller applies the stored channel choices once the content is ready; the
     // sounds button's look depends on them.
     return SoundsController::instance() && SoundsController::instance()->IsStarted() && game && game->IsDataReady();
   }};
+  co_await soundsReady;
   controller = GameController::Instance();
   langNotChosen = engine::Preferences::GetInt("lang_chosen", 0) == 0;
   if (!MusicOrSoundsOn()) Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
@@ -107,10 +109,11 @@ engine::Task MainMenuManager::StartUp() {
     PlayHandler();
   }
 
-  co_await engine::WaitUntil{[] {
+  engine::WaitUntil loadingClosed{[] {
     const GameController* game = GameController::Instance();
     return game && game->LoadingScreenClosed();
   }};
+  co_await loadingClosed;
   GenericPopupController* popups = GenericPopupController::Shared();
   controller = GameController::Instance();
   if (!popups || !controller) co_return;

@@ -111,7 +111,10 @@ void ChoseAnAnswerManager::Initialize(const LevelInfo& data) {
         if (target) SelectBet(value, target.Get());
       });
     }
-    if (betBox->betBut) betBox->betBut->onClick().AddListener([this, data] { ConfirmBet(data); });
+    if (betBox->betBut) {
+      betBox->betBut->onClick().AddListener([this, data] { ConfirmBet(data); });
+      LevelStateController::TryToEducate(LocalizationItemType::education_bet, &betBox->betBut->gameObject());
+    }
   }
   LevelStateController::isPaused = false;
 }
@@ -134,6 +137,9 @@ void ChoseAnAnswerManager::ConfirmBet(const LevelInfo& data) {
   if (!currentSelection) return;
   if (!Utils::EnoughCoinsForHint(Hint::bet)) return;
   if (betBox) betBox->gameObject().SetActive(false);
+  if (frontendController && frontendController->hintsButton) {
+    LevelStateController::TryToEducate(LocalizationItemType::education_hints, &frontendController->hintsButton->gameObject());
+  }
   StartCoroutine(HandleBet(data));
   HintPopup::needRestart = true;
   SoundsController::PlayShared("coins");

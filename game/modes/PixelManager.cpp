@@ -57,7 +57,10 @@ void PixelManager::SetPixelGrid(int grid) {
 
 engine::Task PixelManager::Init() {
   if (openedPics == kSteps) SetActionInteractable(false);
-  co_return;
+  while (frontendController && !frontendController->IsImageReady()) co_yield nullptr;
+  if (frontendController && actionIcon) {
+    LevelStateController::TryToEducate(LocalizationItemType::education_pixelate_button, &actionIcon->gameObject());
+  }
 }
 
 void PixelManager::PixelateRequest() {

@@ -47,7 +47,8 @@ void SettingsPopup::OnOpen() {
 }
 
 engine::Task SettingsPopup::SoundButtons() {
-  co_await engine::WaitUntil{[this] { return HasThemeColor(music) && HasThemeColor(sounds); }};
+  engine::WaitUntil coloursReady{[this] { return HasThemeColor(music) && HasThemeColor(sounds); }};
+  co_await coloursReady;
   SoundsController* player = SoundsController::instance();
   if (player && !player->isMusic) Utils::ShiftImageAlpha(music.Get(), -0.5f);
   if (player && !player->isSounds) Utils::ShiftImageAlpha(sounds.Get(), -0.5f);

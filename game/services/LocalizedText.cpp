@@ -52,7 +52,8 @@ void LocalizedText::SetValue() {
 }
 
 engine::Task LocalizedText::Initialize() {
-  co_await engine::WaitUntil{ContentReady};
+  engine::WaitUntil contentReady{ContentReady};
+  co_await contentReady;
   SetValue();
 }
 

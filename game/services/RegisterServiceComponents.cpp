@@ -1,6 +1,7 @@
 #include "game/services/RegisterServiceComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/services/EducationPopup.h"
 #include "game/services/LocalizedText.h"
 #include "game/services/PressScale.h"
 #include "game/services/SoundsController.h"
@@ -16,6 +17,7 @@ void RegisterServiceComponents() {
   ComponentRegistry::Register<OutlineColor>();
   ComponentRegistry::Register<LocalizedText>();
   ComponentRegistry::Register<PressScale>();
+  ComponentRegistry::Register<EducationPopup>();
 }
 
 }  // namespace game

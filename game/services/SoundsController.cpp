@@ -62,10 +62,11 @@ void SoundsController::Start() {
 }
 
 engine::Task SoundsController::StartUp() {
-  co_await engine::WaitUntil{[] {
+  engine::WaitUntil dataReady{[] {
     GameController* controller = GameController::Instance();
     return controller && controller->IsDataReady();
   }};
+  co_await dataReady;
   if (engine::Preferences::GetInt("Music", 1) == 0) SetMusic(false);
   if (engine::Preferences::GetInt("Sounds", 1) == 0) SetSound(false);
   for (const auto& clip : sounds) {

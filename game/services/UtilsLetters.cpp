@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
 #include "game/level/LetterField.h"
 #include "game/level/Letter.h"
+#include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
@@ -45,6 +47,9 @@ void Utils::LetterClick(Letter* letter, const std::vector<LetterField*>& list) {
   slot->letterReference = letter;
   for (LetterField* field : list) field->isLast = false;
   slot->isLast = true;
+  if (auto* screen = engine::World::Current().FindObjectOfType<LevelFrontendController>(); screen && screen->lettersFields) {
+    LevelStateController::TryToEducate(LocalizationItemType::education_clear, screen->lettersFields.Get());
+  }
   SoundsController::PlayShared("blup");
 }
 

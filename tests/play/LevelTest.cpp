@@ -408,21 +408,22 @@ TEST_F(LevelTest, BannerNoticesBeforeTheLayoutIsSizedEndConsistentInAnyOrder) {
   }
 }
 
-TEST_F(LevelTest, LevelsOfModesToComeShowTheirPictureAndSaySo) {
-  ExpectLogged("The game mode 2 is not available yet");
-  ExpectLogged("The game mode 3 is not available yet");
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(BootToEnd());
-  for (const char* folder : {"birds_bugs", "plants"}) {  // erasure, planks: played as plain pictures for now
-    SCOPED_TRACE(folder);
-    OpenLevelAfterBoot(folder);
-    ASSERT_FALSE(Logged().empty());
-    EXPECT_NE(Logged().back().find("not available yet"), std::string::npos) << Logged().back();
-    EXPECT_NE(Find("Canvas/Game/Task/Card/TaskImage")->GetComponent<engine::ui::Image>()->sprite(), nullptr);
-    Type(LevelStateController::rightAnswerNoSpaces);
-    Frames(2);
-    EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
+// Content made for a newer game may name a picture mode this layout does not carry.
+TEST_F(LevelTest, ALevelOfAnUnknownModeIsPlayedOnItsPlainPicture) {
+  ExpectLogged("The level screen has no game mode 9; showing the plain picture");
+  const auto content = CopyResources() / "details" / "localizations" / "english.json";
+  auto data = nlohmann::ordered_json::parse(std::ifstream(content));
+  for (auto& category : data["tasksData"]) {
+    if (category["folderName"] != "fruit_veg") continue;
+    category["gameType"] = 9;
+    for (auto& level : category["Levels"]) level["gameType"] = 9;
   }
+  std::ofstream(content) << data.dump(1);
+  OpenLevel("fruit_veg");
+  EXPECT_NE(Find("Canvas/Game/Task/Card/TaskImage")->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+  Type(LevelStateController::rightAnswerNoSpaces);
+  Frames(2);
+  EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
 }
 
 }  // namespace

@@ -104,12 +104,23 @@ def nine_slice(name):
 
 
 def plank():
-    grain = "".join('<path d="M%d %d Q%d %d %d %d" fill="none" stroke="#8D5524" stroke-opacity="0.45" stroke-width="3" stroke-linecap="round"/>'
-                    % (x, y, x + 40, y + d, x + 90, y) for x, y, d in
-                    [(16, 22, 6), (120, 30, -5), (60, 46, 4), (160, 18, 5), (20, 40, -4), (150, 48, -3)])
-    return svg(256, 64, '<rect x="2" y="2" width="252" height="60" rx="8" fill="#8D5524"/>'
-                        '<rect x="2" y="2" width="252" height="54" rx="8" fill="#C68642"/>' + grain +
-               '<circle cx="18" cy="30" r="5" fill="#5D3A1A"/><circle cx="238" cy="30" r="5" fill="#5D3A1A"/>')
+    """A square tile of two boards: a dark rim and seam between them, grain, a knot and four nails.
+    Laid in a grid, every tile edge reads as a seam and nothing of the picture shows between tiles."""
+    def board(top, grain_rows, knot):
+        lines = "".join('<path d="M%d %d Q%d %d %d %d" fill="none" stroke="#8D5524" stroke-opacity="0.5" stroke-width="4" stroke-linecap="round"/>'
+                        % (x, top + y, x + 50, top + y + d, x + 110, top + y) for x, y, d in grain_rows)
+        knot_svg = ('<ellipse cx="%d" cy="%d" rx="13" ry="7" fill="none" stroke="#8D5524" stroke-opacity="0.7" stroke-width="4"/>'
+                    '<ellipse cx="%d" cy="%d" rx="4" ry="2.5" fill="#7A4A1F"/>' % (knot[0], top + knot[1], knot[0], top + knot[1]))
+        nails = "".join('<circle cx="%d" cy="%d" r="7" fill="#4A2C12"/><circle cx="%d" cy="%d" r="2.5" fill="#E0B080"/>'
+                        % (x, top + 58, x - 2, top + 56) for x in (26, 230))
+        return ('<rect x="6" y="%d" width="244" height="116" rx="10" fill="#8D5524"/>'
+                '<rect x="6" y="%d" width="244" height="106" rx="10" fill="#C68642"/>'
+                '<rect x="14" y="%d" width="228" height="10" rx="5" fill="#FFFFFF" fill-opacity="0.16"/>'
+                % (top + 6, top + 6, top + 12)) + lines + knot_svg + nails
+    # The rim is square: rounded tile corners would let the picture peek out where four tiles meet.
+    return svg(256, 256, '<rect width="256" height="256" fill="#4A2C12"/>' +
+               board(0, [(20, 34, 8), (130, 44, -6), (50, 80, 6), (150, 92, -5)], (176, 66)) +
+               board(128, [(30, 30, -7), (120, 52, 6), (40, 88, -5), (140, 80, 7)], (80, 60)))
 
 
 def scratch_film():
@@ -121,6 +132,33 @@ def scratch_film():
                          '<stop offset="0" stop-color="#CFD8DC"/><stop offset="0.5" stop-color="#B0BEC5"/>'
                          '<stop offset="1" stop-color="#90A4AE"/></linearGradient></defs>'
                          '<rect width="512" height="512" fill="url(#g)"/>' + stripes + dots)
+
+
+def spatula_blade():
+    """Steel blade of the erasure scraper: the straight top edge scrapes, the ferrule takes the handle."""
+    return svg(128, 140, '<defs><linearGradient id="b" x1="0" y1="0" x2="1" y2="1">'
+                         '<stop offset="0" stop-color="#FAFAFA"/><stop offset="0.55" stop-color="#CFD8DC"/>'
+                         '<stop offset="1" stop-color="#90A4AE"/></linearGradient></defs>'
+                         '<path d="M6 10 H122 L90 104 H38 Z" fill="url(#b)" stroke="#455A64" stroke-width="5" stroke-linejoin="round"/>'
+                         '<path d="M12 15 H116" stroke="#FFFFFF" stroke-width="4" stroke-linecap="round"/>'
+                         '<path d="M34 36 L52 92 M94 36 L76 92" stroke="#FFFFFF" stroke-opacity="0.7" stroke-width="5" stroke-linecap="round"/>'
+                         '<rect x="40" y="100" width="48" height="36" rx="7" fill="#607D8B" stroke="#37474F" stroke-width="4"/>'
+                         '<path d="M44 112 H84 M44 124 H84" stroke="#37474F" stroke-opacity="0.6" stroke-width="3"/>')
+
+
+def spatula_handle():
+    """Grip of the erasure scraper, white to take a theme colour; the grey side keeps its shading."""
+    return svg(64, 192, '<rect x="10" y="2" width="44" height="186" rx="22" fill="#C9CED6"/>'
+                        '<rect x="10" y="2" width="38" height="186" rx="19" fill="%s"/>'
+                        '<path d="M22 40 V118 M34 40 V118" stroke="#C9CED6" stroke-width="5" stroke-linecap="round"/>'
+                        '<circle cx="30" cy="160" r="9" fill="#C9CED6"/>' % W)
+
+
+def film_flake():
+    """A chip of scratched-off film, white to take the film's colours; the grey curl reads as its underside."""
+    return svg(32, 32, '<path d="M4 13 L13 4 L26 8 L29 19 L21 28 L7 25 Z" fill="%s" stroke="#607D8B" '
+                       'stroke-width="2.5" stroke-linejoin="round"/>'
+                       '<path d="M21 28 L29 19 L26 8 Q20 17 21 28 Z" fill="#9AA6B0"/>' % W)
 
 
 def confetti():
@@ -180,7 +218,8 @@ def all_sprites():
     sprites.update({name: nine_slice(name) for name in NINE_SLICE})
     sprites.update({"plank": plank(), "scratch_film": scratch_film(), "confetti": confetti(),
                     "spark": spark(), "no_image": no_image(), "character": character(),
-                    "character_sad": character_sad()})
+                    "character_sad": character_sad(), "spatula_blade": spatula_blade(),
+                    "spatula_handle": spatula_handle(), "film_flake": film_flake()})
     return sprites
 
 

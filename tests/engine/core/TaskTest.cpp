@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,7 +73,8 @@ TEST_F(TaskFixture, WaitUntilChecksEachFrame) {
   bool flag = false;
   int done = 0;
   host->StartCoroutine([](bool& f, int& d) -> Task {
-    co_await WaitUntil{[&f] { return f; }};
+    WaitUntil raised{[&f] { return f; }};
+    co_await raised;
     d = 1;
   }(flag, done));
   Frames(3);
@@ -80,6 +82,20 @@ TEST_F(TaskFixture, WaitUntilChecksEachFrame) {
   flag = true;
   Frames(1);
   EXPECT_EQ(done, 1);
+}
+
+// A task destroyed while it waits must release what its condition holds exactly once.
+TEST(TaskWait, ATaskDestroyedWhileWaitingReleasesItsConditionOnce) {
+  auto held = std::make_shared<int>(0);
+  {
+    Task task = [](std::shared_ptr<int> value) -> Task {
+      WaitUntil never{[value] { return *value > 0; }};
+      co_await never;
+    }(held);
+    task.MoveNext();
+    EXPECT_GT(held.use_count(), 1);
+  }
+  EXPECT_EQ(held.use_count(), 1);
 }
 
 Task Values() {

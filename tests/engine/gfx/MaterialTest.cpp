@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+
 namespace engine::gfx {
 namespace {
 
@@ -93,6 +99,112 @@ TEST(Material, NewSourceOrParameterRecomputes) {
   EXPECT_EQ(material.Apply(picture)->GetPixel(0, 0), picture->GetPixel(1, 1));
   material.SetPixelCells(1, 1);
   EXPECT_EQ(material.Apply(picture)->GetPixel(0, 0), picture->GetPixel(2, 2));
+}
+
+std::shared_ptr<Texture> Noise(int width, int height, std::mt19937& random) {
+  auto texture = Texture::Create(width, height, "noise");
+  for (Color32& pixel : texture->Pixels()) {
+    const auto value = random();
+    pixel = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+             static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  }
+  texture->Upload();
+  return texture;
+}
+
+bool SamePixels(const Texture& a, const Texture& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::equal(a.RawPixels().begin(), a.RawPixels().end(), b.RawPixels().begin());
+}
+
+struct MaskStampCase {
+  const char* name;
+  int cellsAcross;
+  int cellsDown;
+  int maskWidth;  // the picture is 37 × 29
+  int maskHeight;
+  bool patchesBlocks;  // a mask of the picture's size lets the material recompute the stamped block only
+};
+
+void PrintTo(const MaskStampCase& c, std::ostream* out) { *out << c.name; }
+
+class MaskStamps : public ::testing::TestWithParam<MaskStampCase> {};
+
+// Stamps random blocks into the mask, now and then with a source or cell change in the same frame,
+// and compares every frame with a material that computes the picture from scratch.
+TEST_P(MaskStamps, GiveTheSamePictureAsAWholeRecompute) {
+  const MaskStampCase& c = GetParam();
+  std::mt19937 random(7);
+  const auto picture = Noise(37, 29, random);
+  const auto mask = Noise(c.maskWidth, c.maskHeight, random);
+  Material material;
+  material.SetPixelCells(c.cellsAcross, c.cellsDown);
+  material.SetAlphaMask(mask);
+  std::uint64_t outputVersion = material.Apply(picture)->Version();
+
+  for (int frame = 0; frame < 24; ++frame) {
+    const bool sourceChanges = frame % 7 == 3;
+    const int stamps = frame % 5 == 4 ? 2 : 1;
+    for (int s = 0; s < stamps; ++s) {
+      const int w = 1 + static_cast<int>(random() % 9);
+      const int h = 1 + static_cast<int>(random() % 9);
+      // Some stamps hang over the edge: the mask clips them.
+      const int x = static_cast<int>(random() % (c.maskWidth + 4)) - 4;
+      const int y = static_cast<int>(random() % (c.maskHeight + 4)) - 4;
+      for (int py = y; py < y + h; ++py) {
+        for (int px = x; px < x + w; ++px) mask->SetPixel(px, py, {0, 0, 0, static_cast<std::uint8_t>(random())});
+      }
+      mask->Upload({x, y, w, h});
+    }
+    const std::optional<PixelBlock> stamped = mask->ChangedSince(mask->Version() - stamps);
+    if (sourceChanges) {
+      picture->SetPixel(frame, frame, {9, 9, 9, 99});
+      picture->Upload();
+    }
+
+    const auto output = material.Apply(picture);
+    Material fresh;
+    fresh.SetPixelCells(c.cellsAcross, c.cellsDown);
+    fresh.SetAlphaMask(mask);
+    ASSERT_TRUE(SamePixels(*output, *fresh.Apply(picture))) << "frame " << frame;
+
+    const std::optional<PixelBlock> patched = output->ChangedSince(outputVersion);
+    if (c.patchesBlocks && !sourceChanges) {
+      ASSERT_TRUE(stamped);
+      if (stamped->Empty()) {
+        EXPECT_EQ(output->Version(), outputVersion) << "frame " << frame << ": nothing to redo";
+      } else {
+        EXPECT_EQ(patched, stamped) << "frame " << frame;
+      }
+    } else {
+      EXPECT_FALSE(patched) << "frame " << frame << " must recompute the whole picture";
+    }
+    outputVersion = output->Version();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Material, MaskStamps,
+    ::testing::Values(MaskStampCase{"Sharp", 0, 0, 37, 29, true}, MaskStampCase{"PixelCells", 6, 5, 37, 29, true},
+                      MaskStampCase{"CellsOnOneAxis", 0, 11, 37, 29, true},
+                      MaskStampCase{"StretchedMask", 6, 5, 13, 11, false}),
+    [](const ::testing::TestParamInfo<MaskStampCase>& info) { return std::string(info.param.name); });
+
+TEST(Material, ParameterChangeAfterAStampRecomputesTheWholePicture) {
+  std::mt19937 random(3);
+  const auto picture = Noise(16, 16, random);
+  const auto mask = Noise(16, 16, random);
+  Material material;
+  material.SetAlphaMask(mask);
+  const std::uint64_t version = material.Apply(picture)->Version();
+  mask->Upload({2, 2, 3, 3});
+  material.SetPixelCells(4, 4);
+  const auto output = material.Apply(picture);
+  EXPECT_FALSE(output->ChangedSince(version));
+  Material fresh;
+  fresh.SetPixelCells(4, 4);
+  fresh.SetAlphaMask(mask);
+  EXPECT_TRUE(SamePixels(*output, *fresh.Apply(picture)));
 }
 
 }  // namespace

@@ -59,6 +59,31 @@ TEST(NullRenderer, TextureOutlivingItsRendererIsReleasedSafely) {
   EXPECT_EQ(second.Stats().LiveTextures(), 0u);
 }
 
+TEST(NullRenderer, ChangedBlocksUploadAloneUntilAWholeUpload) {
+  NullRenderer renderer(100, 100);
+  auto texture = Texture::CreateFilled(10, 10, {1, 2, 3, 255});
+  const auto draw = [&] { renderer.DrawQuad(texture.get(), kWhole, kQuad, Color::White()); };
+  draw();
+  EXPECT_EQ(renderer.Stats().uploadedPixels, 100u);
+
+  texture->Upload({2, 2, 3, 3});
+  texture->Upload({8, 8, 5, 5});  // clipped to 2 × 2; the union is 8 × 8
+  draw();
+  EXPECT_EQ(renderer.Stats().textureUploads, 2u);
+  EXPECT_EQ(renderer.Stats().partialUploads, 1u);
+  EXPECT_EQ(renderer.Stats().uploadedPixels, 164u);
+
+  texture->Upload({20, 0, 1, 1});  // nothing inside: nothing to send
+  draw();
+  EXPECT_EQ(renderer.Stats().textureUploads, 2u);
+
+  texture->Upload();
+  draw();
+  EXPECT_EQ(renderer.Stats().textureUploads, 3u);
+  EXPECT_EQ(renderer.Stats().partialUploads, 1u);
+  EXPECT_EQ(renderer.Stats().uploadedPixels, 264u);
+}
+
 TEST(NullRenderer, SkipsInvisibleAndClippedAwayDraws) {
   testing::LogCapture log;
   NullRenderer renderer(100, 100);

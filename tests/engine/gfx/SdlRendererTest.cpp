@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 namespace engine::gfx {
 namespace {
 
@@ -140,6 +144,76 @@ TEST_F(SdlRendererTest, ScaledHardEdgeFadesInItsOwnColour) {
   ASSERT_TRUE(frame);
   for (int x = 0; x < 40; ++x) EXPECT_GE(ScreenPixel(*frame, x, 20).r, 250) << "column " << x;
   EXPECT_EQ(texture->GetPixel(3, 0), (Color32{0, 0, 0, 0}));
+}
+
+// Half the pixels fully transparent, so the edge bleed has work to do around every block.
+void Scatter(Texture& texture, const PixelBlock& block, std::mt19937& random) {
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    for (int x = block.x; x < block.x + block.width; ++x) {
+      const auto value = random();
+      const auto alpha = static_cast<std::uint8_t>(value % 2 == 0 ? 0 : value >> 24);
+      texture.SetPixel(x, y, {static_cast<std::uint8_t>(value >> 1), static_cast<std::uint8_t>(value >> 9),
+                              static_cast<std::uint8_t>(value >> 17), alpha});
+    }
+  }
+}
+
+std::shared_ptr<Texture> DrawStretched(SdlRenderer& renderer, const Texture& texture) {
+  renderer.BeginFrame(Color(0.2f, 0.4f, 0.6f));
+  renderer.DrawQuad(&texture, {0, 0, 20, 16}, Renderer::Corners({2, 0, 60, 48}), Color::White());
+  auto frame = renderer.ReadPixels();
+  renderer.EndFrame();
+  return frame;
+}
+
+TEST_F(SdlRendererTest, ChangedBlockUploadsAloneAndDrawsLikeAWholeUpload) {
+  std::mt19937 random(11);
+  auto texture = Texture::Create(20, 16);
+  Scatter(*texture, {0, 0, 20, 16}, random);
+  texture->Upload();
+  DrawStretched(*renderer, *texture);
+  ASSERT_EQ(renderer->Stats().uploadedPixels, 320u);
+
+  struct Change {
+    std::vector<PixelBlock> blocks;
+    std::uint64_t sentPixels;  // the blocks' union grown by the one-pixel bleed border, clipped
+  };
+  const Change changes[] = {
+      {{{6, 5, 4, 3}}, 6 * 5},
+      {{{0, 0, 2, 2}}, 3 * 3},
+      {{{17, 13, 3, 3}}, 4 * 4},
+      {{{2, 2, 1, 1}, {10, 9, 2, 2}}, 12 * 11},
+      {{{-5, 3, 6, 20}}, 2 * 14},
+  };
+  for (const Change& change : changes) {
+    const RenderStats before = renderer->Stats();
+    for (const PixelBlock& block : change.blocks) {
+      Scatter(*texture, block, random);
+      texture->Upload(block);
+    }
+    const auto frame = DrawStretched(*renderer, *texture);
+    const auto whole = SdlRenderer::Headless(64, 48);
+    const auto expected = DrawStretched(*whole, *texture->Clone());
+    ASSERT_TRUE(frame && expected);
+    EXPECT_TRUE(std::equal(frame->RawPixels().begin(), frame->RawPixels().end(), expected->RawPixels().begin()))
+        << "after changing " << change.blocks.size() << " block(s) at " << change.blocks[0].x << ", "
+        << change.blocks[0].y;
+    EXPECT_EQ(renderer->Stats().textureUploads, before.textureUploads + 1);
+    EXPECT_EQ(renderer->Stats().partialUploads, before.partialUploads + 1);
+    EXPECT_EQ(renderer->Stats().uploadedPixels, before.uploadedPixels + change.sentPixels);
+  }
+
+  // A block wholly outside changes nothing: no upload, but the version counts as seen, so the next
+  // block is partial again.
+  const RenderStats before = renderer->Stats();
+  texture->Upload({30, 30, 4, 4});
+  DrawStretched(*renderer, *texture);
+  EXPECT_EQ(renderer->Stats().textureUploads, before.textureUploads);
+  texture->Upload({1, 1, 1, 1});
+  DrawStretched(*renderer, *texture);
+  EXPECT_EQ(renderer->Stats().partialUploads, before.partialUploads + 1);
+  EXPECT_EQ(renderer->Stats().texturesCreated, 1u);
+  EXPECT_TRUE(log.messages.empty());
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
+#include <vector>
 
 namespace engine::gfx {
 namespace {
@@ -84,6 +87,79 @@ TEST(Texture, ResizeToTheSameSizeKeepsPixels) {
   const auto original = Numbered(5, 4);
   texture->Resize(5, 4);
   EXPECT_TRUE(std::equal(original->RawPixels().begin(), original->RawPixels().end(), texture->RawPixels().begin()));
+}
+
+// One upload of the texture: a block, the whole texture, or new pixels (Reinitialize) sent as a block.
+struct Step {
+  enum Kind { Block, Whole, NewPixels } kind;
+  PixelBlock block;
+};
+
+Step BlockStep(int x, int y, int w, int h) { return {Step::Block, {x, y, w, h}}; }
+const Step kA = BlockStep(1, 1, 2, 2);
+const Step kB = BlockStep(5, 6, 1, 1);
+const Step kWhole{Step::Whole, {}};
+const Step kNewPixels{Step::NewPixels, {0, 0, 1, 1}};
+
+// What a copy that saw the texture after `seen` of the steps is told changed since.
+struct ChangeCase {
+  const char* name;
+  std::vector<Step> steps;
+  std::size_t seen;
+  std::optional<PixelBlock> expected;  // an empty block: nothing changed
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class TextureChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(TextureChanges, AreTheUnionOfTheRememberedBlocks) {
+  const ChangeCase& c = GetParam();
+  auto texture = Texture::CreateFilled(8, 8, {1, 2, 3, 255});
+  std::vector<std::uint64_t> versions{texture->Version()};
+  for (const Step& step : c.steps) {
+    if (step.kind == Step::Whole) {
+      texture->Upload();
+    } else {
+      if (step.kind == Step::NewPixels) texture->Reinitialize(8, 8);
+      texture->Upload(step.block);
+    }
+    versions.push_back(texture->Version());
+  }
+  const std::optional<PixelBlock> changed = texture->ChangedSince(versions.at(c.seen));
+  ASSERT_EQ(changed.has_value(), c.expected.has_value());
+  if (!changed) return;
+  if (c.expected->Empty()) {
+    EXPECT_TRUE(changed->Empty());
+  } else {
+    EXPECT_EQ(*changed, *c.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, TextureChanges,
+    ::testing::Values(
+        ChangeCase{"NothingSinceTheLatest", {kA}, 1, PixelBlock{}},
+        ChangeCase{"OneBlock", {kA}, 0, kA.block},
+        ChangeCase{"TwoBlocksGiveTheirUnion", {kA, kB}, 0, PixelBlock{1, 1, 5, 6}},
+        ChangeCase{"ClippedToTheTexture", {BlockStep(-3, 6, 5, 10)}, 0, PixelBlock{0, 6, 2, 2}},
+        ChangeCase{"BlockOutsideIsEmpty", {BlockStep(20, 20, 4, 4)}, 0, PixelBlock{}},
+        ChangeCase{"WholeUploadForgetsBlocks", {kA, kWhole}, 0, std::nullopt},
+        ChangeCase{"BlocksAfterAWholeUpload", {kA, kWhole, kB}, 2, kB.block},
+        ChangeCase{"OlderCopyGetsTheUnionSinceItsVersion", {kA, kB, BlockStep(3, 0, 1, 1)}, 1, PixelBlock{3, 0, 3, 7}},
+        ChangeCase{"OlderCopyBeforeAWholeUploadGetsNothing", {kA, kWhole, kB}, 1, std::nullopt},
+        ChangeCase{"EightBlocksAreRemembered", {kA, kA, kA, kA, kA, kA, kA, kB}, 0, PixelBlock{1, 1, 5, 6}},
+        ChangeCase{"NineBlocksFallBackToTheWhole", {kA, kA, kA, kA, kA, kA, kA, kA, kB}, 0, std::nullopt},
+        ChangeCase{"NineBlocksStillServeARecentCopy", {kA, kA, kA, kA, kA, kA, kA, kA, kB}, 8, kB.block},
+        ChangeCase{"NewPixelsNeedTheWholeTexture", {kA, kNewPixels}, 1, std::nullopt},
+        ChangeCase{"BlocksAfterNewPixels", {kNewPixels, kB}, 1, kB.block}),
+    [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
+
+TEST(Texture, AVersionNotYetMadeNeedsTheWholeTexture) {
+  auto texture = Texture::CreateFilled(4, 4, {1, 2, 3, 255});
+  texture->Upload({0, 0, 1, 1});
+  EXPECT_FALSE(texture->ChangedSince(texture->Version() + 1));
+  EXPECT_FALSE(texture->ChangedSince(0)) << "a copy that never uploaded takes the whole texture";
 }
 
 }  // namespace
