@@ -40,6 +40,8 @@ class Input {
   static bool GetKeyDown(std::string_view name);
   static bool GetKey(std::string_view name);
   static bool GetKeyUp(std::string_view name);
+  // Some key is held, or went down this frame (a tap of a key may come and go within one frame).
+  static bool AnyKey() { return !keysHeld_.empty() || !keysDown_.empty(); }
   // UTF-8 typed this frame.
   static const std::string& TypedText() { return typed_; }
 

@@ -124,6 +124,11 @@ bool LevelFrontendController::IsImageReady() const {
   return imageAnimator && imageAnimator->GetCurrentStateNormalizedTime() > 1 && !imageAnimator->IsInTransition();
 }
 
+engine::Object* LevelFrontendController::VisibleHintsButton() const {
+  if (hintsButton && hintsButton->gameObject().activeInHierarchy()) return &hintsButton->gameObject();
+  return hintAction ? &hintAction->gameObject() : nullptr;
+}
+
 float LevelFrontendController::WorldUnit() const {
   const float pictureWidth = taskImage ? taskImage->gameObject().rect().size().x : 0;
   return pictureWidth > 0 ? pictureWidth / Utils::PictureWorldWidth() : 1.0f;
@@ -420,8 +425,7 @@ void LevelFrontendController::CheckForRightAnswer() {
     for (LetterField* field : letterFieldsList) field->OnRightAnswer();
     return;
   }
-  LevelStateController::TryToEducate(LocalizationItemType::education_hints,
-                                     hintsButton ? &hintsButton->gameObject() : nullptr);
+  LevelStateController::TryToEducate(LocalizationItemType::education_hints, VisibleHintsButton());
   currentAnswer.clear();
   if (!shouldFireWrongAnswer) return;
   shouldFireWrongAnswer = false;

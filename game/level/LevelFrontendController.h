@@ -62,6 +62,8 @@ class LevelFrontendController : public engine::Component {
 
   void ShowHints();
   void ShowMenu();
+  // The hints control on screen: the simplified menu's own when it replaces the hints button.
+  engine::Object* VisibleHintsButton() const;
 
   const std::vector<Letter*>& Letters() const { return letterList; }
   const std::vector<LetterField*>& LetterFields() const { return letterFieldsList; }

@@ -137,8 +137,8 @@ void ChoseAnAnswerManager::ConfirmBet(const LevelInfo& data) {
   if (!currentSelection) return;
   if (!Utils::EnoughCoinsForHint(Hint::bet)) return;
   if (betBox) betBox->gameObject().SetActive(false);
-  if (frontendController && frontendController->hintsButton) {
-    LevelStateController::TryToEducate(LocalizationItemType::education_hints, &frontendController->hintsButton->gameObject());
+  if (frontendController) {
+    LevelStateController::TryToEducate(LocalizationItemType::education_hints, frontendController->VisibleHintsButton());
   }
   StartCoroutine(HandleBet(data));
   HintPopup::needRestart = true;

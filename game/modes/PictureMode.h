@@ -12,6 +12,9 @@ class PictureMode : public engine::Component {
  public:
   virtual GameMode Mode() const = 0;
   virtual void OnStart(const LevelInfo& data) = 0;
+
+  // With bets, the picture stays as it is until the stake is placed and the answers are out.
+  static bool WaitsForBet();
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
-#include "game/modes/ChoseAnAnswerManager.h"
 #include "game/modes/PixelateSteps.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
@@ -64,12 +63,7 @@ engine::Task PixelManager::Init() {
 }
 
 void PixelManager::PixelateRequest() {
-  const GameController* controller = GameController::Instance();
-  // With bets, the picture stays as it is until the stake is placed and the answers are out.
-  if (controller && controller->UseBets() && LevelStateController::currentLevel.AnswerType() == AnswerType::Variants &&
-      !ChoseAnAnswerManager::optionsShowed) {
-    return;
-  }
+  if (WaitsForBet()) return;
   if (frontendController && frontendController->IsImageReady()) StartCoroutine(Pixelate(openedPics));
 }
 

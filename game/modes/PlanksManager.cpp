@@ -19,7 +19,6 @@
 #include "game/level/LevelKeyboardInput.h"
 #include "game/level/LevelStateController.h"
 #include "game/modes/Aim.h"
-#include "game/modes/ChoseAnAnswerManager.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
 
@@ -119,12 +118,7 @@ void PlanksManager::PlaceBounds() {
 
 bool PlanksManager::TakesPresses() const {
   if (LevelFrontendController::levelCompleted) return false;
-  const GameController* controller = GameController::Instance();
-  // With bets, the planks stay shut until the stake is placed and the answers are out.
-  if (controller && controller->UseBets() && LevelStateController::currentLevel.AnswerType() == AnswerType::Variants &&
-      !ChoseAnAnswerManager::optionsShowed) {
-    return false;
-  }
+  if (WaitsForBet()) return false;
   return frontendController && frontendController->IsImageReady();
 }
 

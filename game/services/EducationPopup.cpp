@@ -14,10 +14,8 @@ void EducationPopup::Awake() {
 
 bool EducationPopup::AnyPressHeld() {
   using engine::Input;
-  // A tap released within the same frame still counts. Of the keys, typed characters stand for the
-  // letter keys, and the two named keys are the others the game reads.
-  return Input::GetPointerHeld() || Input::GetPointerDown() || !Input::TypedText().empty() || Input::GetKey("escape") ||
-         Input::GetKey("backspace");
+  // A tap released within the same frame still counts.
+  return Input::GetPointerHeld() || Input::GetPointerDown() || Input::AnyKey();
 }
 
 void EducationPopup::Update() {

@@ -26,9 +26,11 @@ void Utils::SetCoinsText() {
   GameController* controller = GameController::Instance();
   engine::Object* counter = engine::World::Current().FindWithTag("coinText");
   if (!controller || !counter) return;
-  if (auto* animator = counter->GetComponent<engine::Animator>(); animator && animator->HasState("coinDrag")) {
-    animator->Play("coinDrag", 0);
-  }
+  // A check repeated every frame (scratching without the coins) must not hold the pulse on its
+  // first frame: a pulse under way plays on.
+  auto* animator = counter->GetComponent<engine::Animator>();
+  const bool pulsing = animator && animator->IsCurrentState("coinDrag") && animator->GetCurrentStateNormalizedTime() < 1;
+  if (animator && animator->HasState("coinDrag") && !pulsing) animator->Play("coinDrag", 0);
   if (auto* label = counter->GetComponentInChildren<engine::ui::Text>(true)) {
     label->SetText(std::to_string(controller->GetCoinsCount()));
   }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/input/Input.h"
@@ -262,7 +263,14 @@ TEST_F(ErasureModeTest, ScratchingStopsWhenThePlayerCannotPay) {
   ASSERT_EQ(m.stepsPaid, 1);
   EXPECT_EQ(Controller().Coins, 0);
   const int uncovered = Uncovered();
-  ScratchRowsUntil([] { return false; }, 0.4f);
+  // The coin counter's pulse plays through while the refused finger keeps dragging, instead of
+  // restarting (and so standing still) every frame.
+  auto* pulse = engine::World::Current().FindWithTag("coinText")->GetComponent<engine::Animator>();
+  float furthest = 0;
+  ScratchRowsUntil([] { return false; }, 0.4f, [&] {
+    if (pulse->IsCurrentState("coinDrag")) furthest = std::max(furthest, pulse->GetCurrentStateNormalizedTime());
+  });
+  EXPECT_GT(furthest, 0.5f);
   EXPECT_EQ(Uncovered(), uncovered);
   EXPECT_EQ(Controller().Coins, 0);
 }

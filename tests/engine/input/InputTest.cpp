@@ -62,5 +62,17 @@ TEST_F(InputTest, KeysByNameWithBackAsEscapeAndRepeatIgnored) {
   EXPECT_EQ(Input::TypedText(), "");
 }
 
+TEST_F(InputTest, AnyKeyCountsAKeyHeldOrTappedWithinTheFrame) {
+  EXPECT_FALSE(Input::AnyKey());
+  Input::KeyDown("a");
+  Input::KeyUp("a");
+  EXPECT_TRUE(Input::AnyKey());
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::AnyKey());
+  Input::KeyDown("f1");
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::AnyKey());
+}
+
 }  // namespace
 }  // namespace engine
