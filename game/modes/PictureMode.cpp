@@ -1,6 +1,11 @@
 #include "game/modes/PictureMode.h"
 
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
 #include "game/modes/ChoseAnAnswerManager.h"
 
@@ -10,6 +15,13 @@ bool PictureMode::WaitsForBet() {
   const GameController* controller = GameController::Instance();
   return controller && controller->UseBets() &&
          LevelStateController::currentLevel.AnswerType() == AnswerType::Variants && !ChoseAnAnswerManager::optionsShowed;
+}
+
+void PictureMode::TakeGameAction(LevelFrontendController& screen, Hint hint, std::function<void()> onPress) {
+  if (screen.actionPrice) screen.actionPrice->SetText(std::to_string(LevelStateController::GetHintPrice(hint)));
+  if (!screen.gameAction) return;
+  screen.gameAction->onClick().RemoveAllListeners();
+  screen.gameAction->onClick().AddListener(std::move(onPress));
 }
 
 }  // namespace game

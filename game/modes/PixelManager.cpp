@@ -1,13 +1,11 @@
 #include "game/modes/PixelManager.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
@@ -36,13 +34,7 @@ void PixelManager::OnStart(const LevelInfo& data) {
   if (frontendController) {
     action = frontendController->gameAction;
     actionIcon = frontendController->gameActionIcon;
-    if (frontendController->actionPrice) {
-      frontendController->actionPrice->SetText(std::to_string(LevelStateController::GetHintPrice(Hint::pixelate)));
-    }
-  }
-  if (action) {
-    action->onClick().RemoveAllListeners();
-    action->onClick().AddListener([self = engine::Ref<PixelManager>(this)] {
+    TakeGameAction(*frontendController, Hint::pixelate, [self = engine::Ref<PixelManager>(this)] {
       if (self) self->PixelateRequest();
     });
   }

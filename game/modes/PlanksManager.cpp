@@ -1,6 +1,5 @@
 #include "game/modes/PlanksManager.h"
 
-#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
@@ -13,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelKeyboardInput.h"
@@ -45,15 +43,9 @@ void PlanksManager::OnStart(const LevelInfo& data) {
   if (!disableAiming && frontendController) {
     action = frontendController->gameAction;
     actionIcon = frontendController->gameActionIcon;
-    if (action) {
-      action->onClick().RemoveAllListeners();
-      action->onClick().AddListener([self = engine::Ref<PlanksManager>(this)] {
-        if (self) self->HandleAimButton();
-      });
-    }
-    if (frontendController->actionPrice) {
-      frontendController->actionPrice->SetText(std::to_string(LevelStateController::GetHintPrice(Hint::plank)));
-    }
+    TakeGameAction(*frontendController, Hint::plank, [self = engine::Ref<PlanksManager>(this)] {
+      if (self) self->HandleAimButton();
+    });
   }
 
   taskImage = GetComponent<engine::ui::Image>();

@@ -448,9 +448,7 @@ TEST_F(AnswerVariantsTest, Screenshots) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   category_ = ShotOption("GLIMPSE_SHOTS_CATEGORY", kCategory);
-  game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(category_);
-  progress.currentLevel = std::stoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1"));
-  Controller().SaveGameState(progress);
+  StoreLevel(category_, std::stoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1")));
   OpenAgain();
   if (bets) {
     ASSERT_EQ(Do("until " + kBets + "/Confirm 10"), "");

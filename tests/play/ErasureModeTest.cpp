@@ -32,11 +32,7 @@ class ErasureModeTest : public LevelPlayFixture {
   // Stores `folder` at `level` with `maskPath` in its record, opens it and waits until the
   // picture is in place and play has begun.
   void OpenErasureLevel(const std::string& folder, int level, const std::string& maskPath = "") {
-    game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(folder);
-    progress.directoryName = folder;
-    progress.currentLevel = level;
-    progress.maskPath = maskPath;
-    Controller().SaveGameState(progress);
+    StoreLevel(folder, level, [&](game::LevelInfo& progress) { progress.maskPath = maskPath; });
     OpenLevelAfterBoot(folder);
     WaitForPicture();
   }
@@ -363,20 +359,7 @@ TEST_P(ErasurePackTest, EveryErasureCategoryOpensUnderAFilmThatComesOff) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   ASSERT_TRUE(Controller().Categories.has_value());
-  const std::vector<game::Category> categories = *Controller().Categories;
-  // Every first erasure level, then every last one, so that no two levels in a row share a
-  // category (leaving a level saves its category where it was).
-  std::vector<std::pair<std::string, int>> levels;
-  for (bool first : {true, false}) {
-    for (const game::Category& category : categories) {
-      std::vector<int> erasureLevels;
-      for (const game::Level& level : category.Levels) {
-        if (level.gameType == game::GameMode::Erasure) erasureLevels.push_back(level.index);
-      }
-      if (erasureLevels.empty()) continue;
-      levels.emplace_back(category.folderName, first ? erasureLevels.front() : erasureLevels.back());
-    }
-  }
+  const std::vector<std::pair<std::string, int>> levels = FirstAndLastLevelsOf(game::GameMode::Erasure);
   ASSERT_GE(levels.size(), 6u);
   for (const auto& [folder, index] : levels) {
     SCOPED_TRACE(folder + " level " + std::to_string(index));

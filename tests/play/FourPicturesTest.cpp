@@ -43,9 +43,7 @@ class FourPicturesTest : public LevelPlayFixture {
 
   // Opens the level screen on level `index` of the category, as far as its picture is shown.
   void OpenPicturesOf(int index) {
-    game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(kFolder);
-    progress.currentLevel = index;
-    Controller().SaveGameState(progress);
+    StoreLevel(kFolder, index);
     Controller().CurrentCategory = Controller().GetCategoryByName(kFolder);
     engine::World::Current().LoadScene(1);
     ASSERT_EQ(Do("until " + kLevelGrid + " 5"), "");

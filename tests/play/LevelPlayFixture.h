@@ -1,7 +1,10 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,10 +31,47 @@ class LevelPlayFixture : public PlayFixture {
 
   // Stores `folder` as being at `level`, then opens the level screen on it.
   void OpenLevelAt(const std::string& folder, int level) {
-    game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(folder);
-    progress.currentLevel = level;
-    Controller().SaveGameState(progress);
+    StoreLevel(folder, level);
     OpenLevelAfterBoot(folder);
+  }
+
+  // Stores `folder` as being at `level`, with the hint state `change` gives its record.
+  void StoreLevel(const std::string& folder, int level, const std::function<void(game::LevelInfo&)>& change = {}) {
+    game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(folder);
+    progress.directoryName = folder;
+    progress.currentLevel = level;
+    if (change) change(progress);
+    Controller().SaveGameState(progress);
+  }
+
+  // The first level of `mode` in every category that has one, then the last ones, so that no two
+  // levels in a row share a category (leaving a level stores its category where it was).
+  std::vector<std::pair<std::string, int>> FirstAndLastLevelsOf(game::GameMode mode) const {
+    // A copy: opening a level rebuilds the controller's list.
+    const std::vector<game::Category> categories = Controller().Categories.value_or(std::vector<game::Category>{});
+    std::vector<std::pair<std::string, int>> levels;
+    for (bool first : {true, false}) {
+      for (const game::Category& category : categories) {
+        std::vector<int> ofMode;
+        for (const game::Level& level : category.Levels) {
+          if (level.gameType == mode) ofMode.push_back(level.index);
+        }
+        if (ofMode.empty()) continue;
+        levels.emplace_back(category.folderName, first ? ofMode.front() : ofMode.back());
+      }
+    }
+    return levels;
+  }
+
+  // Opens the level screen on `folder`'s current level and runs frames until its picture has come in.
+  void OpenAndWaitForPicture(const std::string& folder) {
+    Controller().CurrentCategory = Controller().GetCategoryByName(folder);
+    engine::World::Current().LoadScene(1);
+    for (int frame = 0; frame < 300; ++frame) {
+      Frames(1);
+      if (Screen() && Screen()->IsImageReady()) return;
+    }
+    FAIL() << "the picture of " << folder << " never finished coming in";
   }
 
   void OpenLevelAfterBoot(const std::string& folder) {

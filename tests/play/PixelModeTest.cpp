@@ -26,22 +26,8 @@ class PixelModeTest : public LevelPlayFixture {
  protected:
   // Stores `folder` at `level` with `openedPictures` steps bought, opens it and waits for the picture.
   void OpenPixelLevel(const std::string& folder, int level, int openedPictures) {
-    game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(folder);
-    progress.directoryName = folder;
-    progress.currentLevel = level;
-    progress.openedPictures = openedPictures;
-    Controller().SaveGameState(progress);
+    StoreLevel(folder, level, [&](game::LevelInfo& progress) { progress.openedPictures = openedPictures; });
     OpenAndWaitForPicture(folder);
-  }
-
-  void OpenAndWaitForPicture(const std::string& folder) {
-    Controller().CurrentCategory = Controller().GetCategoryByName(folder);
-    engine::World::Current().LoadScene(1);
-    for (int frame = 0; frame < 300; ++frame) {
-      Frames(1);
-      if (Screen() && Screen()->IsImageReady()) return;
-    }
-    FAIL() << "the picture of " << folder << " never finished coming in";
   }
 
   static int Price() { return game::LevelStateController::GetHintPrice(game::Hint::pixelate); }
@@ -284,20 +270,7 @@ TEST_P(PixelPackTest, EveryPixelCategoryOpensCoarseWithAWorkingAction) {
   ASSERT_TRUE(BootToEnd());
   ASSERT_TRUE(Controller().Categories.has_value());
   const int coins = Controller().Coins;
-  // Every first pixel level, then every last one, so that no two levels in a row share a category.
-  // A copy: opening a level rebuilds the controller's list.
-  const std::vector<game::Category> categories = *Controller().Categories;
-  std::vector<std::pair<std::string, int>> levels;
-  for (bool first : {true, false}) {
-    for (const game::Category& category : categories) {
-      std::vector<int> pixelLevels;
-      for (const game::Level& level : category.Levels) {
-        if (level.gameType == game::GameMode::Pixel) pixelLevels.push_back(level.index);
-      }
-      if (pixelLevels.empty()) continue;
-      levels.emplace_back(category.folderName, first ? pixelLevels.front() : pixelLevels.back());
-    }
-  }
+  const std::vector<std::pair<std::string, int>> levels = FirstAndLastLevelsOf(game::GameMode::Pixel);
   ASSERT_GE(levels.size(), 8u);
   for (size_t i = 0; i < levels.size(); ++i) {
     const auto& [folder, index] = levels[i];

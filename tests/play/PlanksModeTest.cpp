@@ -39,26 +39,14 @@ class PlanksModeTest : public LevelPlayFixture {
 
   // Stores `folder` at `level` with `opened` planks, opens it and waits for the picture.
   void OpenPlanksLevel(const std::string& folder, int level, const std::vector<int>& opened = {}) {
-    game::LevelInfo progress = Controller().SaveManager().GetDirectoryState(folder);
-    progress.directoryName = folder;
-    progress.currentLevel = level;
-    progress.openedPlanks = opened;
-    Controller().SaveGameState(progress);
-    OpenAndWaitForPicture(folder);
+    StoreLevel(folder, level, [&](game::LevelInfo& progress) { progress.openedPlanks = opened; });
+    OpenAndWaitForPlanks(folder);
   }
 
-  void OpenAndWaitForPicture(const std::string& folder) {
-    Controller().CurrentCategory = Controller().GetCategoryByName(folder);
-    engine::World::Current().LoadScene(1);
-    for (int frame = 0; frame < 300; ++frame) {
-      Frames(1);
-      if (Screen() && Screen()->IsImageReady()) {
-        // The mode takes up the picture's place on the frame after.
-        Frames(1);
-        return;
-      }
-    }
-    FAIL() << "the picture of " << folder << " never finished coming in";
+  void OpenAndWaitForPlanks(const std::string& folder) {
+    OpenAndWaitForPicture(folder);
+    // The mode takes up the picture's place on the frame after.
+    Frames(1);
   }
 
   static int Price() { return game::LevelStateController::GetHintPrice(game::Hint::plank); }
@@ -216,7 +204,7 @@ TEST_F(PlanksModeTest, ThreePlanksShotAreOpenAgainAfterARestart) {
   EXPECT_EQ(SavedRecord("plants")["openedPlanks"], nlohmann::json::array({0, 12, 24}));
   ASSERT_TRUE(BootToEnd());
   EXPECT_EQ(Controller().Coins, coins - 3 * Price());
-  OpenAndWaitForPicture("plants");
+  OpenAndWaitForPlanks("plants");
   EXPECT_EQ(OpenOnScreen(), (std::vector<int>{0, 12, 24}));
 }
 
@@ -382,20 +370,7 @@ TEST_P(PlanksPackTest, EveryPlanksCategoryOpensClosedAndTakesAShot) {
   WritePreferences(std::string(R"({"lang_chosen": 1, "rate": 1, "language": ")") + GetParam() + "\"}");
   StartWithoutTutorials();
   ASSERT_TRUE(Controller().Categories.has_value());
-  const std::vector<game::Category> categories = *Controller().Categories;
-  // Every first planks level, then every last one: leaving a level stores its own record, so no
-  // two levels in a row share a category.
-  std::vector<std::pair<std::string, int>> levels;
-  for (bool first : {true, false}) {
-    for (const game::Category& category : categories) {
-      std::vector<int> planksLevels;
-      for (const game::Level& level : category.Levels) {
-        if (level.gameType == game::GameMode::Planks) planksLevels.push_back(level.index);
-      }
-      if (planksLevels.empty()) continue;
-      levels.emplace_back(category.folderName, first ? planksLevels.front() : planksLevels.back());
-    }
-  }
+  const std::vector<std::pair<std::string, int>> levels = FirstAndLastLevelsOf(game::GameMode::Planks);
   ASSERT_GE(levels.size(), 8u);
   const int planks = Controller().GridSize() * Controller().GridSize();
   for (const auto& [folder, index] : levels) {
