@@ -26,6 +26,7 @@
 
 namespace game {
 
+class AdsController;
 class ILoadingStep;
 class LoadingManager;
 class GenericPopupController;
@@ -113,6 +114,8 @@ class GameController : public engine::Component {
   GenericPopupController* popup() const;
   DataToSave savedProgress;
   std::string errorMessage;
+  // The advertising controller, present only when a network is switched on.
+  engine::Ref<AdsController> ads;
   bool shouldShowInterstitial = false;
   Category CurrentCategory;
   std::optional<std::vector<Category>> Categories;
