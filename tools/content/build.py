@@ -22,7 +22,7 @@ FONTS = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf"]
 LEVEL_SIZE, ICON_SIZE, FLAG_SIZE = 512, 256, 128
 
 # Generated outputs inside assets/ (the templates and scenes there belong to the game code).
-OUTPUTS = ["Resources/details", "Resources/content", "Resources/ui", "Sounds", "Fonts", "LICENSES.md"]
+OUTPUTS = ["Resources/details", "Resources/content", "Resources/ui", "Sounds", "Fonts", "LICENSES.md", "AdsPreview"]
 
 
 def write_json(path, record):
@@ -109,6 +109,7 @@ def main():
 
     write_json(res / "details/settings/Loading.json", settings.loading_settings(texts))
     write_json(res / "details/settings/Game.json", settings.game_settings())
+    write_json(stage / "AdsPreview/details/settings/Game.json", settings.ads_preview_settings())
     for li, lang in enumerate(texts["languages"]):
         write_json(res / "details/localizations" / (lang["filename"] + ".json"),
                    content_data.localization_data(catalog, texts, li))

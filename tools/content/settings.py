@@ -77,6 +77,21 @@ def game_settings():
     return record
 
 
+# The shipped settings with the test advertising network switched on, so a publisher can watch
+# every advert of a run: an interstitial after every second level, a banner on every level, and
+# the win screen's multiply offer.
+ADS_PREVIEW_CHANGES = [
+    ("unityAds", True), ("unityAdsGooglePlay", "glimpse-preview"), ("isBanner", True),
+    ("bannerEachLevel", 1), ("showAdAfterLevel", 2), ("multipleCoinsAdReward", True),
+]
+
+
+def ads_preview_settings():
+    record = game_settings()
+    record.update(ADS_PREVIEW_CHANGES)
+    return record
+
+
 def loading_settings(texts):
     loading = texts["loading"]
     localizations = []
