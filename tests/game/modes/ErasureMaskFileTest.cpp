@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -25,8 +26,10 @@ class MaskFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("glimpse-mask-" + std::to_string(getpid()) + "-" + info->name());
+    // A parameterised test's name holds a '/', which would leave its parent folder behind.
+    std::string name = info->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    root_ = std::filesystem::temp_directory_path() / ("glimpse-mask-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "data");
     engine::platform::OverridePersistentDataPath((root_ / "data").string());
