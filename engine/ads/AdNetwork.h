@@ -10,6 +10,10 @@ enum class ShowCompletion { Completed, Skipped };
 
 enum class BannerPosition { TopCenter, BottomCenter };
 
+// What a full-screen placement is: an interstitial closes once its countdown ends; a rewarded
+// advert may be closed at any time, but pays only when watched to the end.
+enum class PlacementKind { Interstitial, Rewarded };
+
 // What an advertising network tells its caller. Every notification arrives on the main thread a few
 // frames after the call that caused it, never inside that call. Override what you need.
 class AdListener {
@@ -48,7 +52,7 @@ class AdNetwork {
   virtual void Initialize(const std::string& gameId, bool testMode, AdListener* listener) = 0;
   virtual bool IsInitialized() const = 0;
 
-  virtual void Load(const std::string& placementId, AdListener* listener) = 0;
+  virtual void Load(const std::string& placementId, PlacementKind kind, AdListener* listener) = 0;
   // Puts the loaded placement on screen above everything; a placement that is not loaded fails to show.
   virtual void Show(const std::string& placementId, AdListener* listener) = 0;
 

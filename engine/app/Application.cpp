@@ -5,13 +5,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include "engine/ads/AdNetwork.h"
 #include "engine/app/ScreenCaptureRequest.h"
 #include "engine/app/ScriptDriver.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FrameServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/ScreenCapture.h"
@@ -33,6 +36,12 @@ namespace {
 
 // After a stall the game catches up at most this many steps, then lets the lost time go.
 constexpr int kMaxCatchUpSteps = 5;
+
+// The frame services the running host registered; one host runs at a time.
+std::vector<FrameServices::Id>& HostServices() {
+  static std::vector<FrameServices::Id> services;
+  return services;
+}
 
 std::string FontFile(const std::string& name) {
   std::filesystem::path file = assets::AssetFile("Fonts/" + name);
@@ -62,6 +71,7 @@ bool Application::Start(const std::function<void()>& registerComponents) {
     assets::SetResourcesFolder(options_.resourcesDir);
   }
   Random::Seed(options_.seed ? *options_.seed : static_cast<uint32_t>(platform::UnixMicroseconds()));
+  ads::UseNetwork(nullptr);  // every run begins with a fresh advertising network
   if (!StartVideo()) return false;
 
   ui::SetSpriteResolver([](const std::string& path) { return Resources::Load<gfx::Sprite>(path); });
@@ -77,6 +87,9 @@ bool Application::Start(const std::function<void()>& registerComponents) {
   ui::InstallLayout(*world_);
   ui::Screen::SetAspect(static_cast<float>(options_.width) / static_cast<float>(options_.height));
   UpdateScreenSize();
+
+  HostServices() = {FrameServices::Add("http", [] { HttpClient::Poll(); }),
+                    FrameServices::Add("file writes", [] { files::PollAsyncWrites(); })};
 
   if (registerComponents) registerComponents();
   world_->LoadScene(options_.scene);
@@ -146,8 +159,7 @@ void Application::Step(bool draw, const std::function<void()>& feedInput) {
   world_->BeginFrame(kStepSeconds);
   ui::EventSystem::Process(*world_);
   world_->Update();  // layout runs as a late step
-  HttpClient::Poll();
-  files::PollAsyncWrites();
+  FrameServices::PollAll();
   if (draw) {
     renderer_->BeginFrame(gfx::Color::Black());  // the letterbox bars
     ui::DrawWorld(*world_, *renderer_);
@@ -218,9 +230,13 @@ int Application::Run() {
 void Application::Shutdown() {
   if (world_) {
     world_->SendApplicationQuit();
+    ads::UseNetwork(nullptr);  // its adverts go before the world does
+    for (FrameServices::Id id : HostServices()) FrameServices::Remove(id);
+    HostServices().clear();
     files::FlushAsyncWrites();
     HttpClient::Shutdown();
     world_.reset();
+    ads::UseNetwork(nullptr);  // listeners forgetting themselves as the world went may have made a new one
   }
   Resources::ClearCache();
   renderer_.reset();

@@ -19,6 +19,8 @@ void Input::Reset() {
   pointerHeld_ = false;
   pointerPosition_ = {};
   keysHeld_.clear();
+  keyCapturer_ = nullptr;
+  keysHidden_.clear();
 }
 
 void Input::PointerDown(Vec2 position) {
@@ -67,13 +69,47 @@ void Input::KeyUp(std::string_view name) {
   auto held = std::find(keysHeld_.begin(), keysHeld_.end(), key);
   if (held == keysHeld_.end()) return;
   keysHeld_.erase(held);
+  auto hidden = std::find(keysHidden_.begin(), keysHidden_.end(), key);
+  if (hidden != keysHidden_.end()) {
+    keysHidden_.erase(hidden);
+    return;
+  }
   keysUp_.push_back(key);
 }
 
 void Input::TextInput(std::string_view utf8) { typed_.append(utf8); }
 
-bool Input::GetKeyDown(std::string_view name) { return Contains(keysDown_, Normalize(name)); }
-bool Input::GetKey(std::string_view name) { return Contains(keysHeld_, Normalize(name)); }
-bool Input::GetKeyUp(std::string_view name) { return Contains(keysUp_, Normalize(name)); }
+bool Input::GetKeyDown(std::string_view name) { return !keyCapturer_ && Contains(keysDown_, Normalize(name)); }
+
+bool Input::GetKey(std::string_view name) {
+  const std::string key = Normalize(name);
+  return !keyCapturer_ && Contains(keysHeld_, key) && !Contains(keysHidden_, key);
+}
+
+bool Input::GetKeyUp(std::string_view name) { return !keyCapturer_ && Contains(keysUp_, Normalize(name)); }
+
+bool Input::AnyKey() {
+  // Hidden keys are all held, so more held keys than hidden ones means one the game may see.
+  return !keyCapturer_ && (!keysDown_.empty() || keysHeld_.size() > keysHidden_.size());
+}
+
+const std::string& Input::TypedText() {
+  static const std::string nothing;
+  return keyCapturer_ ? nothing : typed_;
+}
+
+void Input::CaptureKeys(const void* owner) { keyCapturer_ = owner; }
+
+void Input::ReleaseKeys(const void* owner) {
+  if (!owner || owner != keyCapturer_) return;
+  keyCapturer_ = nullptr;
+  // This frame's presses and typing went to the capturer, and so do the keys it leaves held.
+  keysDown_.clear();
+  keysUp_.clear();
+  typed_.clear();
+  keysHidden_ = keysHeld_;
+}
+
+bool Input::CapturedKeyDown(std::string_view name) { return Contains(keysDown_, Normalize(name)); }
 
 }  // namespace engine

@@ -41,9 +41,19 @@ class Input {
   static bool GetKey(std::string_view name);
   static bool GetKeyUp(std::string_view name);
   // Some key is held, or went down this frame (a tap of a key may come and go within one frame).
-  static bool AnyKey() { return !keysHeld_.empty() || !keysDown_.empty(); }
+  static bool AnyKey();
   // UTF-8 typed this frame.
-  static const std::string& TypedText() { return typed_; }
+  static const std::string& TypedText();
+
+  // While an owner captures the keys (a full-screen advert, say), the game beneath reads none:
+  // GetKeyDown, GetKey, GetKeyUp, AnyKey and TypedText report nothing. Keys still held when the
+  // capture ends stay hidden until they are released, so their release does not reach the game.
+  static void CaptureKeys(const void* owner);
+  // Ends the capture when `owner` holds it.
+  static void ReleaseKeys(const void* owner);
+  static bool KeysCaptured() { return keyCapturer_ != nullptr; }
+  // The capturer's own view: whether the key went down this frame, captured or not.
+  static bool CapturedKeyDown(std::string_view name);
 
   // The pointer's events of this frame in order, so a press and release in one frame both count.
   static const std::vector<PointerEvent>& PointerEvents() { return pointerEvents_; }
@@ -61,6 +71,8 @@ class Input {
   static inline std::vector<std::string> keysDown_;
   static inline std::vector<std::string> keysUp_;
   static inline std::string typed_;
+  static inline const void* keyCapturer_ = nullptr;
+  static inline std::vector<std::string> keysHidden_;  // held since a capture ended
 };
 
 }  // namespace engine
