@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 namespace engine::platform {
 
@@ -16,6 +17,22 @@ double MonotonicSeconds() {
   using Clock = std::chrono::steady_clock;
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
+
+namespace {
+
+std::function<WallTime()>& WallClockSource() {
+  static std::function<WallTime()> source;
+  return source;
+}
+
+}  // namespace
+
+WallTime WallClockNow() {
+  if (const auto& source = WallClockSource()) return source();
+  return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+}
+
+void SetWallClockSource(std::function<WallTime()> source) { WallClockSource() = std::move(source); }
 
 int64_t UnixMicroseconds() {
   using namespace std::chrono;

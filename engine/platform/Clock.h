@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace engine::platform {
 
@@ -20,5 +22,13 @@ double MonotonicSeconds();
 
 // Wall-clock time as whole microseconds since 1970-01-01 UTC, for time stamps and seeds.
 int64_t UnixMicroseconds();
+
+// A moment of the wall clock, in milliseconds since 1970-01-01 UTC.
+using WallTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::milliseconds>;
+
+// The wall clock for rules that span restarts (cool-downs): the system clock unless a source was set.
+WallTime WallClockNow();
+// Puts another source behind WallClockNow (tests move time at will); an empty one restores the system clock.
+void SetWallClockSource(std::function<WallTime()> source);
 
 }  // namespace engine::platform

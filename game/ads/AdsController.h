@@ -53,6 +53,8 @@ class AdsController : public engine::Component, public engine::ads::AdListener {
   void OnBannerError(const std::string& message) override;
   void OnBannerShown() override;
   void OnBannerHidden() override;
+  void OnDataPageUrl(const std::string& url) override;
+  void OnDataPageUrlFailed(const std::string& reason) override;
 
   std::string unityAdsId;
   std::string unityAdsInterstitialId;
@@ -86,7 +88,18 @@ class AdsController : public engine::Component, public engine::ads::AdListener {
   AdVendor currentVendor = AdVendor::UnityAds;
 
  protected:
-  void Start() override;
+  // Set up at once when attached, so the placements are known to whoever calls in the same frame.
+  void Awake() override;
+
+ private:
+  // One load of each kind; a retry keeps the caller's pending callback.
+  void LoadInterstitial();
+  void LoadRewarded();
+  void LoadBanner();
+
+  // The privacy page's request for the player's data page, answered once.
+  std::function<void(const std::string&)> dataPageUrlAnswer;
+  std::function<void(const std::string&)> dataPageFailureAnswer;
 };
 
 }  // namespace game

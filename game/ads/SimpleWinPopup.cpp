@@ -36,8 +36,10 @@ void SimpleWinPopup::SetUp() {
   }
   win_screen::BindContinue(continueButton.Get());
   isDescription = !LevelStateController::imageDescription.empty();
-  // The reward multiplier needs a rewarded advert, and this build has no advertising controller.
-  isMultiply = false;
+  // The multiplier is paid for with a rewarded advert, so it needs an advertising network.
+  const GameController& controller = *GameController::Instance();
+  isMultiply = (controller.UnityAds() || controller.AdMob()) && controller.MultipleCoinsAdReward() &&
+               LevelStateController::completeLvlCoins > 0;
   if (actions) actions->SetActive(isDescription || isMultiply);
   if (description) {
     description->gameObject().SetActive(isDescription);

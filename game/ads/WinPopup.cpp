@@ -14,6 +14,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsController.h"
 #include "game/ads/WinScreenParts.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelStateController.h"
@@ -56,6 +57,7 @@ void WinPopup::Start() {
 
 void WinPopup::Initialize() {
   GameController& controller = *GameController::Instance();
+  if (controller.ads) controller.ads->KillBanner();
   const Level& level = LevelStateController::currentLevel;
   const int coins = LevelStateController::completeLvlCoins;
   engine::Object* winMan = gameObject().Find("WinMan");
@@ -68,8 +70,10 @@ void WinPopup::Initialize() {
   } else if (coins <= 0 && winMan && loseman) {
     if (auto* picture = winMan->GetComponent<engine::ui::Image>()) picture->SetSprite(loseman);
   }
-  // The reward multiplier needs a rewarded advert, and this build has no advertising controller.
-  if (multiplyCoins) multiplyCoins->gameObject().SetActive(false);
+  const bool multiply =
+      (controller.UnityAds() || controller.AdMob()) && controller.MultipleCoinsAdReward() && coins > 0;
+  if (multiplyCoins) multiplyCoins->gameObject().SetActive(multiply);
+  if (multiply && controller.ads) controller.ads->PrepareRewarded();
   const bool described = !LevelStateController::imageDescription.empty();
   if (descriptionButton) {
     descriptionButton->gameObject().SetActive(described);

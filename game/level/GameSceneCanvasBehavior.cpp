@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
@@ -41,6 +42,11 @@ float GameSceneCanvasBehavior::TwoRowCellWidth(float canvasWidth, int twoLineLen
   return std::min(width, kTwoRowCellCap);
 }
 
+bool GameSceneCanvasBehavior::HasTopCutOut(int widthPixels, int heightPixels) {
+  // height / width >= 2.15: 19.5:9 as the phones round it (1125 × 2436 is 2.165), in whole numbers.
+  return widthPixels > 0 && 20LL * heightPixels >= 43LL * widthPixels;
+}
+
 void GameSceneCanvasBehavior::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   context.Bind(fields, "topBar", topBar);
   context.Bind(fields, "task", task);
@@ -53,7 +59,11 @@ void GameSceneCanvasBehavior::Deserialize(const engine::Json& fields, engine::Te
   context.Bind(fields, "lettersGroup", lettersGroup);
 }
 
-void GameSceneCanvasBehavior::Start() { StartCoroutine(Init()); }
+void GameSceneCanvasBehavior::Start() {
+  const engine::Vec2 window = engine::ui::Screen::WindowSize();
+  if (HasTopCutOut(static_cast<int>(window.x), static_cast<int>(window.y))) IphoneXUIfix();
+  StartCoroutine(Init());
+}
 
 float GameSceneCanvasBehavior::RootCanvasWidth() {
   // The root canvas takes the screen's canvas size only in its first layout pass, so read that size
@@ -117,6 +127,7 @@ engine::Task GameSceneCanvasBehavior::Shift() {
   GrowHeight(betBox.Get(), -30);
   GrowHeight(choseAnAnswerBox.Get(), -30);
   MoveForBanner(-1);
+  FitAwayFromBanner();
   shifted = true;
 }
 
@@ -130,7 +141,32 @@ void GameSceneCanvasBehavior::DefaultSize() {
   GrowHeight(betBox.Get(), 30);
   GrowHeight(choseAnAnswerBox.Get(), 30);
   MoveForBanner(1);
+  RestoreFromBanner();
   shifted = false;
+}
+
+void GameSceneCanvasBehavior::FitAwayFromBanner() {
+  GameController& controller = *GameController::Instance();
+  engine::Object* parent = gameObject().parent();
+  if (!controller.ads || !parent || engine::ui::Screen::Scale() <= 0) return;
+  const float canvasHeight = parent->rect().rect().height;
+  const float bannerHeight = static_cast<float>(controller.ads->BannerHeightInPixels()) / engine::ui::Screen::Scale();
+  if (canvasHeight <= bannerHeight) return;
+  const float scale = (canvasHeight - bannerHeight) / canvasHeight;
+  engine::RectTransform& panel = rect();
+  panelPivot = panel.pivot();
+  panelScale = panel.localScale();
+  // The panel fills the canvas, so its pivot only says which edge stays where it is.
+  panel.SetPivot({0.5f, controller.BannerOnTop() ? 0.0f : 1.0f});
+  panel.SetLocalScale({panelScale.x * scale, panelScale.y * scale, panelScale.z});
+  fitted = true;
+}
+
+void GameSceneCanvasBehavior::RestoreFromBanner() {
+  if (!fitted) return;
+  rect().SetPivot(panelPivot);
+  rect().SetLocalScale(panelScale);
+  fitted = false;
 }
 
 void GameSceneCanvasBehavior::MoveForBanner(float direction) {
@@ -148,10 +184,22 @@ void GameSceneCanvasBehavior::MoveForBanner(float direction) {
 }
 
 void GameSceneCanvasBehavior::IphoneXUIfix() {
-  MoveY(engine::World::Current().FindWithTag("top_elem"), -58);
+  constexpr float kCutOutShift = -58;
+  if (engine::Object* top = engine::World::Current().FindWithTag("top_elem")) {
+    // The top row is the tagged bar and its siblings pinned to the top edge with it (the level
+    // number, the simplified menu's buttons): the row moves as one.
+    if (engine::Object* row = top->parent()) {
+      for (const auto& child : row->children()) {
+        const bool pinnedToTop = child->rect().anchorMin().y == 1 && child->rect().anchorMax().y == 1;
+        if (child.get() == top || pinnedToTop) MoveY(child.get(), kCutOutShift);
+      }
+    } else {
+      MoveY(top, kCutOutShift);
+    }
+  }
   if (engine::Object* parent = gameObject().parent()) {
-    MoveY(parent->Find("Popups/HintsPopup/Buttons"), -58);
-    MoveY(parent->Find("Popups/WinPopup/WinCanvas"), -58);
+    MoveY(parent->Find("Popups/HintsPopup/Buttons"), kCutOutShift);
+    MoveY(parent->Find("Popups/WinPopup/WinCanvas"), kCutOutShift);
   }
 }
 

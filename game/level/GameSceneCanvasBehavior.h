@@ -28,6 +28,8 @@ class GameSceneCanvasBehavior : public engine::Component {
   static float LetterButtonWidth(float canvasWidth, int fullLettersCount, int answerLetters, bool threeRows);
   // Width of one cell of the two-row answer grid (capped) for the two rows' total cell count.
   static float TwoRowCellWidth(float canvasWidth, int twoLineLength);
+  // Screens of 19.5:9 and taller, the phones whose top edge has a camera cut-out.
+  static bool HasTopCutOut(int widthPixels, int heightPixels);
 
   void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
 
@@ -60,6 +62,10 @@ class GameSceneCanvasBehavior : public engine::Component {
   engine::Task Shift();
   // Moves the banner-side elements by `direction` (−1 towards the banner's opposite edge, +1 back).
   void MoveForBanner(float direction);
+  // A banner is often far higher than the fixed shift: the play panel then shrinks towards the
+  // edge away from the banner until it ends where the banner begins.
+  void FitAwayFromBanner();
+  void RestoreFromBanner();
   bool ThreeRows() const;
   static float RootCanvasWidth();
 
@@ -68,6 +74,10 @@ class GameSceneCanvasBehavior : public engine::Component {
   bool shiftWanted = false;
   // A Shift task is waiting for the sizes.
   bool shiftWaiting = false;
+  // The play panel's own pivot and scale while it is fitted away from a banner.
+  bool fitted = false;
+  engine::Vec2 panelPivot{0.5f, 0.5f};
+  engine::Vec3 panelScale{1, 1, 1};
 };
 
 }  // namespace game

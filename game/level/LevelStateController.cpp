@@ -10,7 +10,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Random.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
+#include "game/level/GameSceneCanvasBehavior.h"
 #include "game/level/HintPopup.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/modes/ChoseAnAnswerManager.h"
@@ -84,7 +86,39 @@ void LevelStateController::Initialize() {
   isLevelReady = true;
   if (!controller || !controller->IsSettingsReady()) return;
   controller->StartCoroutine(controller->prepareNextLevelData());
+  StartCoroutine(PrepareAds());
   SuggestPopups();
+}
+
+engine::Task LevelStateController::PrepareAds() {
+  engine::WaitUntil imageReady{[this] { return frontendController && frontendController->IsImageReady(); }};
+  co_await imageReady;
+  GameController* controller = GameController::Instance();
+  AdsController* ads = controller ? controller->ads.Get() : nullptr;
+  if (!ads || !controller->AnyAds() || !controller->IsAdsAllowed()) {
+    // An interstitial arranged by an earlier level is not due once adverts are off.
+    if (controller) controller->shouldShowInterstitial = false;
+    co_return;
+  }
+  ads->UpdateVendor();
+  const int index = currentLevel.index;
+  const int interstitialEvery = controller->ShowAdAfterLevel();
+  controller->shouldShowInterstitial = interstitialEvery > 0 && index % interstitialEvery == 0;
+  if (controller->shouldShowInterstitial) ads->PrepareInterstitial();
+  const int bannerEvery = controller->BannerEachLevel();
+  if (controller->IsBanner() && bannerEvery > 0 && index % bannerEvery == 0) {
+    // A banner that comes in after the player has left this level has no screen to sit on.
+    const engine::Ref<LevelStateController> level(this);
+    ads->PrepareBanner([level](bool loaded) {
+      GameController* game = GameController::Instance();
+      if (!loaded || !level || !game || !game->ads) return;
+      game->ads->ShowBanner([](bool shown) {
+        auto* layout = engine::World::Current().FindObjectOfType<GameSceneCanvasBehavior>();
+        if (shown && layout) layout->ReduceSizeForBanner();
+      });
+    });
+  }
+  ads->PrepareRewarded();
 }
 
 void LevelStateController::PrepareAnswer() {

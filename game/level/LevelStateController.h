@@ -56,6 +56,9 @@ class LevelStateController : public engine::Component {
   static bool IsLevelReady() { return isLevelReady; }
 
   void Initialize();
+  // Arranges this level's adverts once its picture is up: the interstitial due at its end, the
+  // banner and a rewarded advert.
+  engine::Task PrepareAds();
   // Offers the tutorial `type` pointing at `target`; nothing happens without a tutorial.
   static void TryToEducate(LocalizationItemType type, engine::Object* target);
 

@@ -4,6 +4,7 @@
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
 #include "game/services/Utils.h"
 
@@ -24,7 +25,10 @@ void DebugButton::ResetScene() {
 }
 
 void DebugButton::ResetDirectory() {
-  if (GameController* controller = GameController::Instance()) controller->ReloadDirectory();
+  if (GameController* controller = GameController::Instance()) {
+    if (controller->ads) controller->ads->KillBanner();
+    controller->ReloadDirectory();
+  }
   Utils::LoadScene(1);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Quit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
 #include "game/menus/CategorySelection.h"
 #include "game/menus/DebugButton.h"
@@ -108,6 +109,7 @@ engine::Task MainMenuManager::StartUp() {
     controller->IsCategoryCompleted = false;
     PlayHandler();
   }
+  if (controller->ads) controller->ads->KillBanner();
 
   engine::WaitUntil loadingClosed{[] {
     const GameController* game = GameController::Instance();

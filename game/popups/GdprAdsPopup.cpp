@@ -1,6 +1,7 @@
 #include "game/popups/GdprAdsPopup.h"
 
 #include "engine/platform/Preferences.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/PopupButtons.h"
@@ -12,13 +13,17 @@ void Recolor(const engine::Ref<engine::ui::Button>& button, ThemeColorEnum key) 
   if (auto* color = button ? button->GetComponent<SpriteColor>() : nullptr) color->ChangeColor(key);
 }
 
-// Stores the choice where the advertising setup reads it: the preference "gdpr" and the
-// setting the SDK is configured from.
+// The advertising controller stores the choice and tells the network. Before it exists (or when
+// no network is on) the choice is still kept where the next boot reads it: the preference "gdpr"
+// and the setting the network is configured from.
 void StoreNonPersonalizedAds(bool value) {
-  engine::Preferences::SetInt("gdpr", value ? 1 : 0);
-  if (GameController* controller = GameController::Instance(); controller && controller->IsSettingsReady()) {
-    controller->SetNonpersonalizedAds(value);
+  GameController* controller = GameController::Instance();
+  if (controller && controller->ads) {
+    controller->ads->SetNPA(value);
+    return;
   }
+  engine::Preferences::SetInt("gdpr", value ? 1 : 0);
+  if (controller && controller->IsSettingsReady()) controller->SetNonpersonalizedAds(value);
 }
 }  // namespace
 

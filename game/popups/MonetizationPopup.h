@@ -9,9 +9,8 @@ class Button;
 
 namespace game {
 
-// The coins offer of the level screen. Its watch-an-advert button keeps its template state (hidden)
-// because this build has no advertising SDK to show a rewarded advert with, and no in-app purchase
-// store, so no product rows either.
+// The coins offer of the level screen: a rewarded advert for coins when an advertising network is on.
+// This build has no in-app purchase store, so it shows no product rows.
 class MonetizationPopup : public engine::Component, public IGenericPopup {
   ENGINE_COMPONENT("MonetizationPopup")
 
@@ -19,7 +18,7 @@ class MonetizationPopup : public engine::Component, public IGenericPopup {
   void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
 
   LocalizationItemType title() const override { return LocalizationItemType::get_coins; }
-  void OnOpen() override {}
+  void OnOpen() override;
   void OnClose() override {}
 
   engine::Ref<engine::ui::Button> watchAd;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelStateController.h"
 #include "game/popups/ErrorPopup.h"
@@ -13,6 +14,8 @@ namespace {
 
 void GoToNextLevel() {
   GameController& controller = *GameController::Instance();
+  // The banner belongs to the level being left, whichever screen (or none) closed it.
+  if (controller.ads) controller.ads->KillBanner();
   const Level& finished = LevelStateController::currentLevel;
   if (finished.index == controller.CurrentCategory.Length()) {
     controller.IsCategoryCompleted = true;
@@ -64,8 +67,16 @@ int Utils::WinCoinsAmount() {
 }
 
 void Utils::OnLevelComplete() {
-  // Interstitial adverts come with the advertising controller; without one the next step runs at once.
-  if (GameController::Instance()) GoToNextLevel();
+  GameController* controller = GameController::Instance();
+  if (!controller) return;
+  if (controller->shouldShowInterstitial && controller->ads) {
+    // Shown or not, the game goes on once the advertising controller answers.
+    controller->ads->ShowInterstitial([](bool) {
+      if (GameController::Instance()) GoToNextLevel();
+    });
+    return;
+  }
+  GoToNextLevel();
 }
 
 }  // namespace game

@@ -59,12 +59,12 @@ class PopupCaptionTest : public PlayFixture, public ::testing::WithParamInterfac
     game["consentOnStart"] = false;
     game["googlePlaySaves"] = true;
     game["unityAds"] = true;
+    game["unityAdsGooglePlay"] = "glimpse-test";
     game["moreGamesItems"] = Json::array({{{"gameName", "Glimpse of the Sea: Fish and Shells"},
                                            {"gameLink", "https://example.com/sea"},
                                            {"gameDescription", "Name the fish, the shells and the boats of the harbour"},
                                            {"gamePicture", "ui/star"}}});
     engine::files::Write(settings.string(), game.dump(2));
-    ExpectLogged("Advert networks are configured but no advertising SDK is built in");
     engine::files::Write(DataFile("prefs.json").string(),
                          Json{{"lang_chosen", 1}, {"confirmed", 1}, {"language", GetParam()}}.dump());
     ASSERT_TRUE(Start());
