@@ -9,5 +9,6 @@ if [ -x tools/content/validate ]; then
   tools/content/validate
   tools/content/validate --self-test >/dev/null
 fi
+tools/publish/publish --self-test >/dev/null
 cd build/test
 ctest --output-on-failure -j "$(nproc)" --timeout 300

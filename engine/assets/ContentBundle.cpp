@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/ImageCodec.h"
@@ -29,7 +31,50 @@ std::string ZipErrorText(int code) {
   return text;
 }
 
+ContentBundle::Limits& TheLimits() {
+  static ContentBundle::Limits limits;
+  return limits;
+}
+
+// A relative path of plain names; a folder entry keeps its one trailing "/".
+bool IsPlainEntryName(std::string_view entry) {
+  if (!entry.empty() && entry.back() == '/') entry.remove_suffix(1);
+  if (entry.empty() || entry.find('\\') != std::string_view::npos) return false;
+  size_t start = 0;
+  while (start <= entry.size()) {
+    const size_t end = std::min(entry.find('/', start), entry.size());
+    const std::string_view part = entry.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// Why an archive from outside is not to be read, or nothing when it is fine. Sizes are those the
+// archive declares; a read never takes more of an entry than it declares.
+std::optional<std::string> RefusalOf(zip* archive) {
+  const ContentBundle::Limits& limits = TheLimits();
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  if (count > limits.entries) {
+    return std::to_string(count) + " entries, more than " + std::to_string(limits.entries);
+  }
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+      return "entry " + std::to_string(i) + " cannot be read";
+    }
+    if (!IsPlainEntryName(stat.name)) return "the entry name '" + std::string(stat.name) + "' is not a plain path";
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > static_cast<zip_uint64_t>(limits.entryBytes)) {
+      return "the entry '" + std::string(stat.name) + "' unpacks to more than " + std::to_string(limits.entryBytes) +
+             " bytes";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+void ContentBundle::SetLimits(Limits limits) { TheLimits() = limits; }
 
 ContentBundle::ContentBundle(zip* archive, std::string name, std::string bytes)
     : archive_(archive), name_(std::move(name)), bytes_(std::move(bytes)) {
@@ -49,6 +94,11 @@ std::shared_ptr<ContentBundle> ContentBundle::Open(const std::string& file) {
     log::Warning("Content bundle '" + file + "' cannot be opened: " + ZipErrorText(code));
     return nullptr;
   }
+  if (const auto refusal = RefusalOf(archive)) {
+    log::Warning("Content bundle '" + file + "' is refused: " + *refusal);
+    zip_discard(archive);
+    return nullptr;
+  }
   return std::shared_ptr<ContentBundle>(new ContentBundle(archive, file, {}));
 }
 
@@ -66,6 +116,11 @@ std::shared_ptr<ContentBundle> ContentBundle::FromBytes(std::string bytes, std::
     return nullptr;
   }
   zip_error_fini(&error);
+  if (const auto refusal = RefusalOf(archive)) {
+    log::Warning("Content bundle '" + bundle->name_ + "' is refused: " + *refusal);
+    zip_discard(archive);
+    return nullptr;
+  }
   bundle->archive_ = archive;
   return bundle;
 }

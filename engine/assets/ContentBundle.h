@@ -14,10 +14,20 @@ namespace engine {
 
 // A ZIP archive of content files (JSON records, pictures, anything as bytes), loaded by name:
 // the entry's path as stored ("cats/1.png"), that path without its extension ("cats/1"), or the
-// bare file name without extension ("1") when only one entry has it.
+// bare file name without extension ("1") when only one entry has it. Entries are only ever read
+// into memory by name, never extracted to files.
 class ContentBundle {
  public:
-  // Null, with a warning, when the archive cannot be opened.
+  // An archive from outside is refused whole when it has more entries than `entries`, an entry
+  // that would unpack to more than `entryBytes`, or an entry name that is not a plain relative
+  // path ("../x", "/x", "a\b", "./x", "a//b").
+  struct Limits {
+    long long entries = 4096;
+    long long entryBytes = 64ll * 1024 * 1024;
+  };
+  static void SetLimits(Limits limits);
+
+  // Null, with a warning, when the archive cannot be opened or is refused.
   static std::shared_ptr<ContentBundle> Open(const std::string& file);
   static std::shared_ptr<ContentBundle> FromBytes(std::string bytes, std::string name);
   // Closes every bundle still open; their loads give nothing afterwards.

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Preferences.h"
+#include "game/ads/AdsController.h"
 #include "game/content/CategoryState.h"
 #include "game/core/GameSettingsRanges.h"
 #include "game/core/LoadingManager.h"
@@ -13,6 +15,7 @@
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/SavedProgressPopup.h"
 #include "game/resources/LocalResourcesManager.h"
+#include "game/resources/RemoteResourcesManager.h"
 #include "game/services/Utils.h"
 
 namespace game {
@@ -62,6 +65,7 @@ bool GameController::IsDataReady() const {
 bool GameController::LoadingScreenClosed() const { return loadingManager && loadingManager->LoadingScreenClosed(); }
 
 void GameController::resetData() {
+  engine::ContentBundle::ReleaseAll();
   if (loadingManager) engine::World::Current().Destroy(loadingManager.Get());
   loadingManager.Reset();
   RandomLetters.reset();
@@ -103,9 +107,10 @@ engine::Task GameController::Initialize() {
     CurrentLocalization = Localizations().front();
   }
   if (IsContentStoredOnWebServer()) {
-    engine::log::Warning("The web content store is not available in this build; reading the built-in content");
+    resourcesManager = std::make_shared<RemoteResourcesManager>(HttpStorageUrl(), engine::platform::PersistentDataPath());
+  } else {
+    resourcesManager = local;
   }
-  resourcesManager = local;
 
   auto* manager = object()->AddComponent<game::LoadingManager>();
   loadingManager = manager;
@@ -121,7 +126,7 @@ engine::Task GameController::Initialize() {
   }
   while (!(loadingManager && loadingManager->IsReady())) co_yield nullptr;
 
-  if (AnyAds()) engine::log::Warning("Advert networks are configured but no advertising SDK is built in");
+  if (AnyAds() && !ads) ads = object()->AddComponent<AdsController>();
   Coins = saveManager->GetCoins();
   if (dataSaveSubscription != 0) LevelStateController::OnDataSave.Unsubscribe(dataSaveSubscription);
   dataSaveSubscription = LevelStateController::OnDataSave.Subscribe([this](LevelInfo data) { SaveGameState(data); });
@@ -253,7 +258,10 @@ void GameController::SaveFromGP() {
   Reload();
 }
 
-void GameController::DisableAds() { saveManager->SetAds(false); }
+void GameController::DisableAds() {
+  saveManager->SetAds(false);
+  if (ads) ads->KillBanner();
+}
 
 std::int32_t GameController::GetHashCode() const {
   const auto base = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(object()));

@@ -1,8 +1,5 @@
 #include "game/menus/CategorySelection.h"
 
-#include <filesystem>
-
-#include "engine/assets/AssetFolders.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Unicode.h"
@@ -29,17 +26,6 @@ template <class T>
 T* At(engine::Object& root, const char* path) {
   engine::Object* found = root.Find(path);
   return found ? found->GetComponent<T>() : nullptr;
-}
-
-// Most nodes have no icon of their own; asking the loader for one that is not there would log a
-// warning on every showing of the panel.
-bool IconExists(const ContentIconResource& icon) {
-  std::error_code error;
-  const std::filesystem::path folder = engine::assets::ResourcesFolder() / icon.Folder();
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (entry.path().stem() == icon.names.front()) return true;
-  }
-  return false;
 }
 
 // Collects the selectors at depth `level`, walking into shallower ones.
@@ -127,7 +113,8 @@ std::shared_ptr<engine::gfx::Sprite> CategorySelection::PictureOf(const ICategor
   std::shared_ptr<engine::gfx::Sprite> picture;
   ContentIconResource icon;
   icon.SetResourceObject(node);
-  if (IconExists(icon)) {
+  // Most nodes have no icon of their own; loading one that is not there would log a warning.
+  if (resources.IsAvailable(icon)) {
     resources.LoadSync(icon);
     picture = icon.GetFirst();
   }
@@ -146,13 +133,28 @@ std::shared_ptr<engine::gfx::Sprite> CategorySelection::PictureOf(const ICategor
   return picture ? picture : defaultPicture;
 }
 
+void CategorySelection::FetchMissingIcon(const ICategory& node, engine::ui::Image* image) {
+  game::ResourcesManager& resources = GameController::Instance()->ResourcesManager();
+  ContentIconResource icon;
+  icon.SetResourceObject(node);
+  if (!resources.CanDownload() || resources.IsAvailable(icon)) return;
+  if (!iconsAskedFor.insert(icon.Folder() + "/" + icon.names.front()).second) return;
+  auto load = resources.GetAsync<ContentIconResource>(node, false);
+  load->completed.Subscribe([shown = engine::Ref<engine::ui::Image>(image)](std::shared_ptr<ContentIconResource> loaded) {
+    if (shown && loaded && loaded->GetFirst()) shown->SetSprite(loaded->GetFirst());
+  });
+}
+
 void CategorySelection::InstantiateSelectorButton(const CategorySelector& selector) {
   if (!categorySelectorPrefab || !buttonsWrapper || !selector.category) return;
   engine::Object* button = engine::Templates::Instantiate(*categorySelectorPrefab, buttonsWrapper.Get());
   if (!button) return;
   const ICategory& node = *selector.category;
   if (auto* name = At<engine::ui::Text>(*button, "Name/Text")) name->SetText(node.LocalizedName());
-  if (auto* icon = At<engine::ui::Image>(*button, "Icon/Image")) icon->SetSprite(PictureOf(node));
+  if (auto* icon = At<engine::ui::Image>(*button, "Icon/Image")) {
+    icon->SetSprite(PictureOf(node));
+    if (icon->sprite() == defaultPicture) FetchMissingIcon(node, icon);
+  }
 
   auto* progress = At<engine::ui::Text>(*button, "Bar/Progress/Text");
   // Parked fully left, an empty fill still shows a rounded sliver at the mask's edge.

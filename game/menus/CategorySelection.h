@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 namespace engine::ui {
 class Button;
+class Image;
 class Text;
 }  // namespace engine::ui
 
@@ -51,6 +53,11 @@ class CategorySelection : public engine::Component {
   void ShowBackAndTitle(bool shown);
   void OnSelectorClicked(const CategorySelector& selector);
   std::shared_ptr<engine::gfx::Sprite> PictureOf(const ICategory& node) const;
+  // From the web content store a node's icon is not cached until asked for: it is fetched in the
+  // background and replaces the default picture when it arrives. Each icon is asked for once.
+  void FetchMissingIcon(const ICategory& node, engine::ui::Image* image);
+
+  std::set<std::string> iconsAskedFor;
 };
 
 }  // namespace game

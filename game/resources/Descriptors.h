@@ -32,6 +32,7 @@ class DetailsResource : public Resource<T> {
  public:
   DetailsResource() { this->path.push_back("details"); }
   AssetType unityObjectType() const override { return AssetTypeOf<T>(); }
+  StoreKind storeKind() const override { return StoreKind::Details; }
 };
 
 template <class T>
@@ -67,6 +68,7 @@ class ContentResource : public Resource<engine::gfx::Sprite>, public IResourceWi
  public:
   ContentResource();
   AssetType unityObjectType() const override { return AssetType::Sprite; }
+  StoreKind storeKind() const override { return StoreKind::Content; }
   void SetResourceObject(const IResource& resObj) override {
     for (const auto& parent : resObj.Parents()) path.push_back(parent);
   }

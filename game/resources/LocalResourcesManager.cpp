@@ -1,5 +1,8 @@
 #include "game/resources/LocalResourcesManager.h"
 
+#include <filesystem>
+
+#include "engine/assets/AssetFolders.h"
 #include "game/resources/BuiltInAssets.h"
 
 namespace game {
@@ -16,6 +19,21 @@ void LocalResourcesManager::LoadSync(ResourceBase& resource) {
     if (!asset.has_value()) missing_->insert(assetPath);
     resource.AppendPayload(asset);
   }
+}
+
+bool LocalResourcesManager::IsAvailable(const ResourceBase& resource) {
+  const std::string folder = resource.Folder();
+  if (!engine::assets::IsContainedPath(folder)) return false;
+  for (const auto& name : resource.names) {
+    if (missing_->count(folder + "/" + name) != 0) return false;
+    bool found = false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::assets::ResourcesFolder() / folder, error)) {
+      found = found || entry.path().stem() == name;
+    }
+    if (!found) return false;
+  }
+  return true;
 }
 
 engine::Task LocalResourcesManager::LoadAsync(std::shared_ptr<ResourceBase> resource) {

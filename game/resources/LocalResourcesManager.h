@@ -15,6 +15,7 @@ class LocalResourcesManager : public ResourcesManager {
  public:
   void LoadSync(ResourceBase& resource) override;
   engine::Task LoadAsync(std::shared_ptr<ResourceBase> resource) override;
+  bool IsAvailable(const ResourceBase& resource) override;
 
  private:
   // Shared with running loads, which may outlive the manager across a reload.

@@ -11,6 +11,10 @@ namespace game {
 // The kinds of asset a descriptor can ask a loader for.
 enum class AssetType { Sprite, GameSettings, LoadingSettings, LocalizationData };
 
+// How the web content store carries a descriptor's assets: configuration and language assets as one
+// bundle per folder, pictures as single files.
+enum class StoreKind { Other, Details, Content };
+
 // Locates assets: a folder path from the root of the resource tree and the asset names in it.
 // A loader fills the payload, one entry per name, an empty entry for an asset it could not load.
 class ResourceBase {
@@ -22,6 +26,7 @@ class ResourceBase {
   std::optional<std::string> extension;  // picture extension in the web content store
 
   virtual AssetType unityObjectType() const = 0;
+  virtual StoreKind storeKind() const { return StoreKind::Other; }
   // Appends the loaded asset when it is of the descriptor's type, an empty entry otherwise.
   virtual void AppendPayload(const std::any& asset) = 0;
   virtual size_t PayloadCount() const = 0;

@@ -19,6 +19,12 @@ class ResourcesManager {
   // A task that fills `resource.payload` over frames; its last value is the descriptor, or nothing
   // when the loader itself failed (a missing asset is an empty payload entry, not a failure).
   virtual engine::Task LoadAsync(std::shared_ptr<ResourceBase> resource) = 0;
+  // Whether every asset of `resource` is there to be loaded at once, without a download. Quiet about
+  // absent assets, so a caller can ask before loading something that is often missing (icons).
+  virtual bool IsAvailable(const ResourceBase& resource) = 0;
+  // Whether an asset that is not available now may still arrive by download. The built-in tree
+  // already holds everything it ever will.
+  virtual bool CanDownload() const { return false; }
 
   template <class T>
   std::shared_ptr<T> Get() {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -24,6 +25,9 @@ class LoopbackHttpServer {
     int status = 200;
     std::string body;
     std::string extraHeaders;  // each line ending in "\r\n"
+    // When not negative: the head announces the whole body, but the connection is closed after
+    // this many bytes of it, as a connection that breaks mid-download.
+    long long dropAfterBodyBytes = -1;
   };
 
   explicit LoopbackHttpServer(std::map<std::string, Response> routes) : routes_(std::move(routes)) {
@@ -49,8 +53,14 @@ class LoopbackHttpServer {
 
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
+  // Adds or replaces a route while the server runs.
+  void SetRoute(const std::string& path, Response response) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(response);
+  }
+
   // "METHOD /path" of every request served so far.
-  std::vector<std::string> Requests() {
+  std::vector<std::string> Requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
   }
@@ -90,17 +100,19 @@ class LoopbackHttpServer {
     }
     const std::string method = request.substr(0, request.find(' '));
     const size_t pathStart = method.size() + 1;
-    std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+    const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+    Response response{404, "not found", ""};
     {
       std::lock_guard lock(mutex_);
       requests_.push_back(method + " " + path);
+      auto found = routes_.find(path.substr(0, path.find('?')));
+      if (found != routes_.end()) response = found->second;
     }
-    path = path.substr(0, path.find('?'));
-    auto found = routes_.find(path);
-    Response response = found != routes_.end() ? found->second : Response{404, "not found", ""};
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Length: " +
                        std::to_string(response.body.size()) + "\r\nConnection: close\r\n" + response.extraHeaders + "\r\n";
-    std::string answer = method == "HEAD" ? head : head + response.body;
+    std::string body = response.body;
+    if (response.dropAfterBodyBytes >= 0) body.resize(std::min(body.size(), static_cast<size_t>(response.dropAfterBodyBytes)));
+    std::string answer = method == "HEAD" ? head : head + body;
     ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
   }
 
@@ -108,7 +120,7 @@ class LoopbackHttpServer {
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::vector<std::string> requests_;
   std::thread thread_;
 };
