@@ -1,7 +1,6 @@
 #include "engine/ads/AdvertBanner.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/ads/AdvertArt.h"
@@ -17,15 +16,14 @@ namespace {
 
 using widgets::AddImage;
 using widgets::AddText;
+using widgets::FontSize;
+using widgets::FitPillSprite;
 using widgets::Child;
 using widgets::Place;
 namespace colors = advert_colors;
 
 // Above the game's canvases, below a full-screen advert.
 constexpr int kSortingOrder = 29000;
-constexpr float kPillPixels = 64;
-
-int Units(float value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
 }  // namespace
 
@@ -85,10 +83,10 @@ void AdvertBanner::Layout() {
   Place(strip->Find("Icon"), {pad, 0}, {iconSize, iconSize});
   Object* action = strip->Find("Action");
   auto* actionText = action->GetComponent<ui::Text>();
-  actionText->SetFontSize(Units(0.26f * h));
+  actionText->SetFontSize(FontSize(0.26f * h));
   const float actionHeight = 0.54f * h, actionWidth = actionText->PreferredSize().x + 1.1f * h;
   Place(action, {-2 * pad, 0}, {actionWidth, actionHeight});
-  action->GetComponent<ui::Image>()->SetPixelsPerUnitMultiplier(kPillPixels / actionHeight);
+  FitPillSprite(action->GetComponent<ui::Image>(), actionHeight);
   // The two lines share the room between the icon and the button, meeting at the middle; a
   // narrow screen shrinks them to fit.
   const float textLeft = pad + iconSize + 1.4f * pad, textRight = actionWidth + 3.4f * pad;
@@ -97,9 +95,9 @@ void AdvertBanner::Layout() {
     Object* part = strip->Find(line);
     Place(part, {textLeft, 0}, {-(textLeft + textRight), 0.36f * h});
     auto* text = part->GetComponent<ui::Text>();
-    text->SetFontSize(Units(size * h));
+    text->SetFontSize(FontSize(size * h));
     const float wide = text->PreferredSize().x;
-    if (wide > room && room > 0) text->SetFontSize(Units(size * h * room / wide));
+    if (wide > room && room > 0) text->SetFontSize(FontSize(size * h * room / wide));
   }
 }
 

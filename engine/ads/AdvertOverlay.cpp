@@ -19,6 +19,8 @@ namespace {
 
 using widgets::AddImage;
 using widgets::AddText;
+using widgets::FontSize;
+using widgets::FitPillSprite;
 using widgets::Child;
 using widgets::Place;
 namespace colors = advert_colors;
@@ -27,15 +29,12 @@ namespace colors = advert_colors;
 constexpr int kSortingOrder = 30000;
 // Real frame times are floats: the last frame of a countdown must count as its end.
 constexpr double kTimeSlack = 1e-6;
-constexpr float kPillPixels = 64;  // the pill sprite's height between its rounded ends
-
-int Units(float value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
 // A pill of `height` around its own text.
 void FitPill(Object* object, Vec2 position, float height, float padding) {
   auto* text = object->GetComponent<ui::Text>();
   Place(object, position, {text->PreferredSize().x + 2 * padding, height});
-  if (auto* image = object->GetComponent<ui::Image>()) image->SetPixelsPerUnitMultiplier(kPillPixels / height);
+  FitPillSprite(object->GetComponent<ui::Image>(), height);
 }
 
 }  // namespace
@@ -137,15 +136,15 @@ void AdvertOverlay::Layout() {
   Object* root = object();
   Place(root->Find("Close"), {-margin, -margin}, {closeSize, closeSize});
   Object* label = root->Find("Label");
-  label->GetComponent<ui::Text>()->SetFontSize(Units(3.4f * u));
+  label->GetComponent<ui::Text>()->SetFontSize(FontSize(3.4f * u));
   FitPill(label, {margin, rowCentre + pillHeight / 2}, pillHeight, 2.4f * u);
 
   if (Object* countdown = countdown_ ? countdown_->object() : nullptr) {
     if (kind_ == PlacementKind::Rewarded) {
-      countdown_->SetFontSize(Units(3.4f * u));
+      countdown_->SetFontSize(FontSize(3.4f * u));
       FitPill(countdown, {-(margin + closeSize + 2.5f * u), rowCentre + pillHeight / 2}, pillHeight, 3 * u);
     } else {
-      countdown_->SetFontSize(Units(4.8f * u));
+      countdown_->SetFontSize(FontSize(4.8f * u));
       Place(countdown, {-margin, -margin}, {closeSize, closeSize});
     }
   }
@@ -159,12 +158,12 @@ void AdvertOverlay::Layout() {
   auto inCard = [&](const char* path, float fromBottom, Vec2 size, float fontSize) {
     Object* part = picture->Find(path);
     Place(part, {0, -height / 2 + fromBottom * height}, size);
-    part->GetComponent<ui::Text>()->SetFontSize(Units(fontSize));
+    part->GetComponent<ui::Text>()->SetFontSize(FontSize(fontSize));
   };
   inCard("Title", 0.285f, {0.92f * width, 0.14f * width}, 0.092f * width);
   inCard("Subtitle", 0.205f, {0.92f * width, 0.07f * width}, 0.040f * width);
   inCard("Action", 0.095f, {0.46f * width, 0.115f * width}, 0.045f * width);
-  picture->Find("Action")->GetComponent<ui::Image>()->SetPixelsPerUnitMultiplier(kPillPixels / (0.115f * width));
+  FitPillSprite(picture->Find("Action")->GetComponent<ui::Image>(), 0.115f * width);
 }
 
 void AdvertOverlay::Close() {

@@ -1,5 +1,8 @@
 #include "engine/ads/AdvertWidgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -47,6 +50,13 @@ ui::Text* AddText(Object* object, std::string text, bool bold, gfx::Color color,
   label->SetWrap(false);
   label->SetRaycastTarget(false);
   return label;
+}
+
+int FontSize(float units) { return std::max(1, static_cast<int>(std::lround(units))); }
+
+void FitPillSprite(ui::Image* image, float height) {
+  constexpr float kPillPixels = 64;  // the pill sprite's height between its rounded ends
+  if (image && height > 0) image->SetPixelsPerUnitMultiplier(kPillPixels / height);
 }
 
 }  // namespace engine::ads::widgets

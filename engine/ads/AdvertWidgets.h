@@ -32,4 +32,9 @@ void Place(Object* object, Vec2 position, Vec2 size);
 ui::Image* AddImage(Object* object, std::shared_ptr<gfx::Sprite> sprite, gfx::Color color, bool touchable = false);
 ui::Text* AddText(Object* object, std::string text, bool bold, gfx::Color color, ui::TextAnchor alignment);
 
+// A whole font size, at least 1, for `units`.
+int FontSize(float units);
+// Keeps the pill sprite's rounded ends round on a pill `height` units high.
+void FitPillSprite(ui::Image* image, float height);
+
 }  // namespace engine::ads::widgets
