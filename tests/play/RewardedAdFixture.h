@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,11 +11,11 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
 #include "game/popups/MonetizationPopup.h"
-#include "tests/play/LevelPlayFixture.h"
+#include "tests/play/AdsPlayFixture.h"
 
 // Plays the rewarded adverts of the level screen with the test advertising network on, under a
 // wall clock that moves with the frames (and on across restarts), so cool-downs run in frame time.
-class RewardedAdTest : public LevelPlayFixture {
+class RewardedAdTest : public AdsPlayFixture {
  protected:
   static inline const std::string kWin = "Canvas/Popups/WinPopup";
   static inline const std::string kSimple = "Canvas/Popups/SimpleWinPopup/Panel";
@@ -25,14 +24,14 @@ class RewardedAdTest : public LevelPlayFixture {
   static constexpr int64_t kStartOfClock = 1'900'000'000'000;  // 2030-03-17, far from the machine's own clock
 
   void SetUp() override {
-    LevelPlayFixture::SetUp();
+    AdsPlayFixture::SetUp();
     // Nothing here is judged by its pixels; a small screen keeps the long rests quick.
     width_ = 270;
     height_ = 480;
     engine::platform::SetWallClockSource([this] { return Now(); });
   }
   void TearDown() override {
-    LevelPlayFixture::TearDown();
+    AdsPlayFixture::TearDown();
     engine::platform::SetWallClockSource({});
   }
 
@@ -44,12 +43,12 @@ class RewardedAdTest : public LevelPlayFixture {
   void TurnClock(std::chrono::milliseconds by) { clockShift_ += by.count(); }
 
   // Adverts on through the test network (filled at once, half a second to load, a one-second
-  // countdown), with the settings `more` on top.
+  // countdown) with the multiply offer, and the settings `more` on top.
   void AdsOn(const std::vector<std::pair<const char*, nlohmann::ordered_json>>& more = {},
              const std::string& network = R"({"fillRate": 1, "loadSeconds": 0.5, "countdownSeconds": 1})") {
-    ChangeSettings({{"unityAds", true}, {"unityAdsGooglePlay", "glimpse-test"}, {"multipleCoinsAdReward", true}});
-    ChangeSettings(more);
-    std::ofstream(DataFile("ad-network.json")) << network;
+    std::vector<std::pair<const char*, nlohmann::ordered_json>> settings{{"multipleCoinsAdReward", true}};
+    settings.insert(settings.end(), more.begin(), more.end());
+    EnableAds(settings, nlohmann::json::parse(network));
   }
 
   // A restart of the game on the same folder; the wall clock goes on from where it was.
