@@ -13,18 +13,10 @@
 #include "game/ads/SimpleWinPopup.h"
 #include "game/ads/WinPopup.h"
 #include "game/core/GameController.h"
-#include "game/level/LevelStateController.h"
+#include "game/services/Utils.h"
 
 namespace game {
 namespace {
-
-// What the level paid that the multiplier applies to: the stake of a won bet, else the reward.
-int64_t MultipliedBase(const GameController& controller) {
-  if (controller.UseBets() && LevelStateController::currentLevel.AnswerType() == AnswerType::Variants) {
-    return LevelStateController::GetHintPrice(Hint::bet);
-  }
-  return LevelStateController::completeLvlCoins;
-}
 
 int Saturated(int64_t value) {
   return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -68,7 +60,8 @@ void MultiplyCoinsButton::Watched() {
   // A player who has just watched a rewarded advert is spared the interstitial of this level's end.
   controller.shouldShowInterstitial = false;
   const int64_t multiplier = controller.CoinsMultiplayer();
-  const int64_t base = MultipliedBase(controller);
+  // What the level paid that the multiplier applies to: the stake of a won bet, else the reward.
+  const int64_t base = Utils::WinCoinsAmount();
   const std::string label = "+" + std::to_string(multiplier * base);
   if (controller.SimplifiedWinPopup()) {
     if (auto* screen = engine::World::Current().FindObjectOfType<SimpleWinPopup>()) {

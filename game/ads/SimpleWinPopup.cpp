@@ -36,10 +36,7 @@ void SimpleWinPopup::SetUp() {
   }
   win_screen::BindContinue(continueButton.Get());
   isDescription = !LevelStateController::imageDescription.empty();
-  // The multiplier is paid for with a rewarded advert, so it needs an advertising network.
-  const GameController& controller = *GameController::Instance();
-  isMultiply = (controller.UnityAds() || controller.AdMob()) && controller.MultipleCoinsAdReward() &&
-               LevelStateController::completeLvlCoins > 0;
+  isMultiply = win_screen::OffersMultiply();
   if (actions) actions->SetActive(isDescription || isMultiply);
   if (description) {
     description->gameObject().SetActive(isDescription);

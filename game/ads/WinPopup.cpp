@@ -70,8 +70,7 @@ void WinPopup::Initialize() {
   } else if (coins <= 0 && winMan && loseman) {
     if (auto* picture = winMan->GetComponent<engine::ui::Image>()) picture->SetSprite(loseman);
   }
-  const bool multiply =
-      (controller.UnityAds() || controller.AdMob()) && controller.MultipleCoinsAdReward() && coins > 0;
+  const bool multiply = win_screen::OffersMultiply();
   if (multiplyCoins) multiplyCoins->gameObject().SetActive(multiply);
   if (multiply && controller.ads) controller.ads->PrepareRewarded();
   const bool described = !LevelStateController::imageDescription.empty();

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameController.h"
 #include "game/level/LevelStateController.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
@@ -26,6 +27,12 @@ void ShowDescription(engine::Object* panel) {
     label->SetText(LevelStateController::imageDescription);
   }
   SoundsController::PlayShared("blup");
+}
+
+bool OffersMultiply() {
+  const GameController& controller = *GameController::Instance();
+  return (controller.UnityAds() || controller.AdMob()) && controller.MultipleCoinsAdReward() &&
+         LevelStateController::completeLvlCoins > 0;
 }
 
 engine::Task CountCoins(engine::Ref<engine::ui::Text> label) {

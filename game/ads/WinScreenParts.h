@@ -22,6 +22,9 @@ namespace win_screen {
 void BindContinue(engine::ui::Button* continueButton);
 // Shows `panel` with the level description in its label and plays "blup".
 void ShowDescription(engine::Object* panel);
+// Whether the screen offers to multiply the level's reward: it is paid for with a rewarded advert,
+// so it needs a network, the setting and a level that paid something.
+bool OffersMultiply();
 // Counts the label from 0 up (or down) to the level's payout, then shows the exact label.
 engine::Task CountCoins(engine::Ref<engine::ui::Text> label);
 
