@@ -32,6 +32,20 @@ bool ParseNumber(const std::string& text, Number& out) {
   return error == std::errc() && next == end && out >= 0;
 }
 
+bool SignedNumber(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [next, error] = std::from_chars(text.data(), end, out);
+  return error == std::errc() && next == end;
+}
+
+// The key a modifier's name in a combination stands for; empty when it is none.
+std::string ModifierKey(const std::string& name) {
+  if (name == "shift") return "left shift";
+  if (name == "ctrl") return "left ctrl";
+  if (name == "alt") return "left alt";
+  return {};
+}
+
 std::string Usage(const char* form) { return std::string("usage: ") + form; }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -106,6 +120,8 @@ std::string ScriptDriver::Execute(const ScriptCommand& command) {
   if (name == "click") return Click(command);
   if (name == "drag") return Drag(command);
   if (name == "key") return Key(command);
+  if (name == "scroll") return Scroll(command);
+  if (name == "hover") return Hover(command);
   if (name == "screenshot") return Screenshot(command);
   if (name == "dump") return DumpTo(command);
   if (name == "quit") {
@@ -206,12 +222,7 @@ std::string ScriptDriver::Drag(const ScriptCommand& command) {
   const auto& args = command.arguments;
   float dx = 0, dy = 0;
   double seconds = kDefaultDragSeconds;
-  auto signedNumber = [](const std::string& text, float& out) {
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && next == end;
-  };
-  if (args.size() < 3 || args.size() > 4 || !signedNumber(args[1], dx) || !signedNumber(args[2], dy) ||
+  if (args.size() < 3 || args.size() > 4 || !SignedNumber(args[1], dx) || !SignedNumber(args[2], dy) ||
       (args.size() == 4 && !ParseNumber(args[3], seconds)))
     return Usage("drag PATH DX DY [SECONDS]");
   std::string reason;
@@ -229,15 +240,54 @@ std::string ScriptDriver::Drag(const ScriptCommand& command) {
 }
 
 std::string ScriptDriver::Key(const ScriptCommand& command) {
-  if (command.arguments.size() != 1) return Usage("key NAME");
-  const std::string& name = command.arguments[0];
-  // A single character is typed as well, as a keyboard does.
-  const bool character = unicode::Length(name) == 1;
+  if (command.arguments.size() != 1) return Usage("key [MODIFIER+]NAME");
+  const std::string& combination = command.arguments[0];
+  // "shift+tab": the modifiers go down first and up last, as fingers do.
+  std::vector<std::string> modifiers;
+  size_t start = 0;
+  for (size_t plus = combination.find('+'); plus != std::string::npos && plus + 1 < combination.size();
+       plus = combination.find('+', start)) {
+    const std::string modifier = ModifierKey(combination.substr(start, plus - start));
+    if (modifier.empty()) return "unknown modifier in '" + combination + "' (shift, ctrl or alt)";
+    modifiers.push_back(modifier);
+    start = plus + 1;
+  }
+  const std::string name = combination.substr(start);
+  // A single character (or the space bar) is typed as well, as a keyboard does, unless a modifier is held.
+  const std::string typed = !modifiers.empty() ? "" : name == "space" ? " " : unicode::Length(name) == 1 ? name : "";
   app_.RunFrame([&] {
+    for (const std::string& modifier : modifiers) Input::KeyDown(modifier);
     Input::KeyDown(name);
-    if (character) Input::TextInput(name);
+    if (!typed.empty()) Input::TextInput(typed);
   });
-  app_.RunFrame([&] { Input::KeyUp(name); });
+  app_.RunFrame([&] {
+    Input::KeyUp(name);
+    for (const std::string& modifier : modifiers) Input::KeyUp(modifier);
+  });
+  return {};
+}
+
+std::string ScriptDriver::Scroll(const ScriptCommand& command) {
+  const auto& args = command.arguments;
+  float notches = 0;
+  if (args.size() != 2 || !SignedNumber(args[1], notches)) return Usage("scroll PATH NOTCHES");
+  std::string reason;
+  const auto point = ScreenCentre(args[0], reason);
+  if (!point) return reason;
+  // Positive notches show what lies below, as the wheel turned towards the player does.
+  app_.RunFrame([&] {
+    Input::HoverMove(*point);
+    Input::Scroll({0, -notches});
+  });
+  return {};
+}
+
+std::string ScriptDriver::Hover(const ScriptCommand& command) {
+  if (command.arguments.size() != 1) return Usage("hover PATH");
+  std::string reason;
+  const auto point = ScreenCentre(command.arguments[0], reason);
+  if (!point) return reason;
+  app_.RunFrame([&] { Input::HoverMove(*point); });
   return {};
 }
 

@@ -21,7 +21,10 @@ class Object;
 //   until PATH [SECONDS]     run frames until an active object exists at PATH (default 10 s)
 //   click PATH               press on one frame and release on the next, at the object's centre
 //   drag PATH DX DY [SECONDS] press at the centre, move by (DX, DY) canvas units, release
-//   key NAME                 press and release a key ("escape", "backspace", "a")
+//   key [MODIFIER+]NAME      press and release a key ("escape", "tab", "space", "a", "shift+tab")
+//   scroll PATH NOTCHES      the mouse over the object's centre turns the wheel (positive: shows
+//                            what is below)
+//   hover PATH               the mouse rests over the object's centre
 //   screenshot FILE          write the next frame as PNG
 //   dump FILE                every live object as one line of JSON ("-": before the "ok")
 //   quit
@@ -51,6 +54,8 @@ class ScriptDriver {
   std::string Click(const ScriptCommand& command);
   std::string Drag(const ScriptCommand& command);
   std::string Key(const ScriptCommand& command);
+  std::string Scroll(const ScriptCommand& command);
+  std::string Hover(const ScriptCommand& command);
   std::string Screenshot(const ScriptCommand& command);
   std::string DumpTo(const ScriptCommand& command);
 

@@ -46,24 +46,34 @@ AppSignal SdlEventTranslator::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: return AppSignal::Pause;
         case SDL_WINDOWEVENT_FOCUS_GAINED: return AppSignal::Resume;
         case SDL_WINDOWEVENT_SIZE_CHANGED: return AppSignal::Resized;
+        case SDL_WINDOWEVENT_LEAVE: Input::HoverEnd(); return AppSignal::None;
         default: return AppSignal::None;
       }
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || finger_) break;
       mouseDown_ = true;
+      Input::HoverMove(mousePoint(event.button.x, event.button.y));
       Input::PointerDown(mousePoint(event.button.x, event.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
       mouseDown_ = false;
       Input::PointerUp(mousePoint(event.button.x, event.button.y));
+      Input::HoverMove(mousePoint(event.button.x, event.button.y));
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
-      Input::PointerMove(mousePoint(event.motion.x, event.motion.y));
+      // A held button drags; only a free mouse hovers.
+      if (mouseDown_) {
+        Input::PointerMove(mousePoint(event.motion.x, event.motion.y));
+      } else {
+        Input::HoverMove(mousePoint(event.motion.x, event.motion.y));
+      }
       break;
+    case SDL_MOUSEWHEEL: HandleWheel(event.wheel); break;
     case SDL_FINGERDOWN:
       if (finger_ || mouseDown_) break;
+      Input::HoverEnd();  // a touch screen has no hover: a mouse still resting somewhere must not keep one
       finger_ = event.tfinger.fingerId;
       Input::PointerDown(fingerPoint(event.tfinger));
       break;
@@ -81,6 +91,15 @@ AppSignal SdlEventTranslator::Handle(const SDL_Event& event) {
     default: break;
   }
   return AppSignal::None;
+}
+
+void SdlEventTranslator::HandleWheel(const SDL_MouseWheelEvent& wheel) {
+  if (wheel.which == SDL_TOUCH_MOUSEID || finger_) return;
+  // Touchpads send fractions of a notch; the precise values keep them.
+  Vec2 notches{wheel.preciseX, wheel.preciseY};
+  if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = notches * -1.0f;
+  if (!mouseDown_) Input::HoverMove({wheel.mouseX * pixelScaleX_, wheel.mouseY * pixelScaleY_});
+  Input::Scroll(notches);
 }
 
 void SdlEventTranslator::HandleKey(const SDL_KeyboardEvent& key, bool down) {

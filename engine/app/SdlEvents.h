@@ -11,7 +11,8 @@ namespace engine {
 enum class AppSignal { None, Quit, Pause, Resume, Resized };
 
 // Turns SDL events into Input calls: mouse and touch become one pointer (the first finger down
-// owns it until it lifts), keys become names, typed text becomes letters. The one place where
+// owns it until it lifts), a free mouse hovers, the wheel scrolls, keys become names, typed text
+// becomes letters. The one place where
 // platform input is translated.
 class SdlEventTranslator {
  public:
@@ -26,6 +27,7 @@ class SdlEventTranslator {
 
  private:
   void HandleKey(const SDL_KeyboardEvent& key, bool down);
+  void HandleWheel(const SDL_MouseWheelEvent& wheel);
 
   float pixelScaleX_ = 1, pixelScaleY_ = 1;
   int drawableWidth_ = 1, drawableHeight_ = 1;

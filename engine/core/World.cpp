@@ -207,6 +207,7 @@ void World::ProcessDestroys() {
 }
 
 void World::PerformSceneLoad(const PendingLoad& load) {
+  ScreenChanging();
   for (Object* root : activeScene_->rootObjects()) root->DestroyNow();
   activeScene_.reset();
   activeScene_ = std::make_unique<Scene>("Scene" + std::to_string(load.buildIndex), load.buildIndex);

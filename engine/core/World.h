@@ -61,6 +61,14 @@ class World {
   void LoadSceneAsync(int buildIndex, std::function<void()> completed = {});
   bool IsSceneLoadPending() const { return pendingLoad_.has_value(); }
 
+  // Hears that the screen is about to change: just before each scene replacement, and when code
+  // calls ScreenChanging before swapping what it shows. One listener; the drawing side sets it.
+  void SetScreenChangeListener(std::function<void()> listener) { screenChangeListener_ = std::move(listener); }
+  bool HasScreenChangeListener() const { return static_cast<bool>(screenChangeListener_); }
+  void ScreenChanging() {
+    if (screenChangeListener_) screenChangeListener_();
+  }
+
   // Frame phases: BeginFrame(dt) advances the clocks; Update runs Start/Update, the tasks and
   // LateUpdate; EndFrame runs end-of-frame tasks, destroys and scene changes.
   void BeginFrame(float realSeconds);
@@ -100,6 +108,7 @@ class World {
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<std::function<void()>> lateSteps_;
+  std::function<void()> screenChangeListener_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ void Input::BeginFrame() {
   pointerWentDown_ = false;
   pointerWentUp_ = false;
   pointerEvents_.clear();
+  scroll_ = {};
   keysDown_.clear();
   keysUp_.clear();
   typed_.clear();
@@ -18,6 +19,7 @@ void Input::Reset() {
   BeginFrame();
   pointerHeld_ = false;
   pointerPosition_ = {};
+  hoverPosition_.reset();
   keysHeld_.clear();
   keyCapturer_ = nullptr;
   keysHidden_.clear();
@@ -43,6 +45,12 @@ void Input::PointerUp(Vec2 position) {
   pointerHeld_ = false;
   pointerEvents_.push_back({PointerPhase::Up, position});
 }
+
+void Input::HoverMove(Vec2 position) { hoverPosition_ = position; }
+
+void Input::HoverEnd() { hoverPosition_.reset(); }
+
+void Input::Scroll(Vec2 notches) { scroll_ += notches; }
 
 std::string Input::Normalize(std::string_view name) {
   std::string lower(name);

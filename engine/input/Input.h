@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ class Input {
   static void PointerDown(Vec2 position);
   static void PointerMove(Vec2 position);
   static void PointerUp(Vec2 position);
+  // A mouse over the window with no button held; a touch never hovers. HoverEnd: the mouse left
+  // the window, or a finger came down.
+  static void HoverMove(Vec2 position);
+  static void HoverEnd();
+  // Wheel or touchpad scrolling in notches (fractions from touchpads), x to the right, y away
+  // from the player (towards the top of a list); adds up over the frame.
+  static void Scroll(Vec2 notches);
   // Key names are lower case ("escape", "backspace", "return", "left", "a"); the platform back
   // key arrives as "back" or "escape" and reads as "escape".
   static void KeyDown(std::string_view name);
@@ -36,6 +44,8 @@ class Input {
   static bool GetPointerHeld() { return pointerHeld_; }
   static bool GetPointerUp() { return pointerWentUp_; }
   static Vec2 PointerPosition() { return pointerPosition_; }
+  static std::optional<Vec2> HoverPosition() { return hoverPosition_; }
+  static Vec2 ScrollDelta() { return scroll_; }
 
   static bool GetKeyDown(std::string_view name);
   static bool GetKey(std::string_view name);
@@ -66,6 +76,8 @@ class Input {
   static inline bool pointerHeld_ = false;
   static inline bool pointerWentUp_ = false;
   static inline Vec2 pointerPosition_{};
+  static inline std::optional<Vec2> hoverPosition_;
+  static inline Vec2 scroll_{};
   static inline std::vector<PointerEvent> pointerEvents_;
   static inline std::vector<std::string> keysHeld_;
   static inline std::vector<std::string> keysDown_;

@@ -54,10 +54,21 @@ void Button::OnPointerUp(const PointerEventData&) {
 
 void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
+void Button::OnPointerEnter(const PointerEventData&) {
+  hovered_ = true;
+  ApplyTint();
+}
+
+void Button::OnPointerExit(const PointerEventData&) {
+  hovered_ = false;
+  ApplyTint();
+}
+
 void Button::OnEnable() { ApplyTint(); }
 
 void Button::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   ApplyTint();
 }
 
@@ -68,7 +79,10 @@ void Button::ApplyTint() {
   if (transition_ != Transition::ColorTint || !object()) return;
   Graphic* target = targetGraphic();
   if (!target) return;
-  const gfx::Color& state = !IsInteractable() ? colors_.disabled : pressed_ ? colors_.pressed : colors_.normal;
+  const gfx::Color& state = !IsInteractable() ? colors_.disabled
+                            : pressed_        ? colors_.pressed
+                            : hovered_        ? colors_.highlighted
+                                              : colors_.normal;
   target->SetTint(state * colors_.multiplier);
 }
 
@@ -78,6 +92,7 @@ void Button::Deserialize(const Json& json, TemplateContext& context) {
                              transition_, context);
   if (auto it = json.find("colors"); it != json.end() && it->is_object()) {
     colors_.normal = fields::Color(*it, "normalColor", colors_.normal);
+    colors_.highlighted = fields::Color(*it, "highlightedColor", colors_.highlighted);
     colors_.pressed = fields::Color(*it, "pressedColor", colors_.pressed);
     colors_.disabled = fields::Color(*it, "disabledColor", colors_.disabled);
     colors_.multiplier = engine::fields::Float(*it, "colorMultiplier", colors_.multiplier);

@@ -25,9 +25,14 @@ class ButtonClickedEvent {
   Event<> event_;
 };
 
-// A clickable element. While pressed, disabled or normal it tints its target graphic (its own
-// graphic unless one is set).
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+// A clickable element. While pressed, disabled, under the mouse (highlighted) or normal it tints
+// its target graphic (its own graphic unless one is set).
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler,
+               public IPointerEnterHandler,
+               public IPointerExitHandler {
   ENGINE_COMPONENT("Button")
  public:
   enum class Transition { None, ColorTint };
@@ -36,6 +41,7 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
     gfx::Color pressed{0.78f, 0.78f, 0.78f, 1};
     gfx::Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
     float multiplier = 1;
+    gfx::Color highlighted{0.92f, 0.92f, 0.92f, 1};  // under the mouse
   };
 
   ButtonClickedEvent& onClick() { return onClick_; }
@@ -52,6 +58,7 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   Graphic* targetGraphic() const;
   void SetTargetGraphic(Graphic* graphic);
   bool isPressed() const { return pressed_; }
+  bool isHovered() const { return hovered_; }
 
   // Raises onClick when interactable, as a click does.
   void Press();
@@ -59,6 +66,8 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   void OnPointerDown(const PointerEventData& data) override;
   void OnPointerUp(const PointerEventData& data) override;
   void OnPointerClick(const PointerEventData& data) override;
+  void OnPointerEnter(const PointerEventData& data) override;
+  void OnPointerExit(const PointerEventData& data) override;
   void Deserialize(const Json& fields, TemplateContext& context) override;
 
  protected:
@@ -72,6 +81,7 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   ButtonClickedEvent onClick_;
   bool interactable_ = true;
   bool pressed_ = false;
+  bool hovered_ = false;
   Transition transition_ = Transition::ColorTint;
   Colors colors_;
   Ref<Graphic> targetGraphic_;

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -87,6 +88,13 @@ bool EventSystem::SendPointerClick(Object* target, const PointerEventData& data)
 }
 
 void EventSystem::Reset() {
+  ResetGesture();
+  hovered_.Reset();
+  lastHoverPoint_.reset();
+  hoverFramesSkipped_ = kStillHoverFrames;  // the next frame tests the hover afresh
+}
+
+void EventSystem::ResetGesture() {
   pressed_ = false;
   eligibleForClick_ = false;
   data_ = {};
@@ -103,6 +111,55 @@ void EventSystem::Process(World& world) {
       case Input::PointerPhase::Up: Release(world, event.position); break;
     }
   }
+  Hover(world);
+  ScrollWheel(world);
+}
+
+void EventSystem::Hover(World& world) {
+  // An object switched off loses the hover, so it hears the enter again when it comes back.
+  if (hovered_ && !hovered_->activeInHierarchy()) hovered_.Reset();
+  const std::optional<Vec2> point = Input::HoverPosition();
+  // A still mouse is tested again ten times a second, not every frame: the raycast is most of a
+  // resting screen's cost, and a highlight catching up within 0.1 s looks the same.
+  const bool moved = point.has_value() != lastHoverPoint_.has_value() || (point && !(*point == *lastHoverPoint_));
+  if (!moved && hoverFramesSkipped_ < kStillHoverFrames) {
+    ++hoverFramesSkipped_;
+    return;
+  }
+  lastHoverPoint_ = point;
+  hoverFramesSkipped_ = 0;
+  Object* now = nullptr;
+  if (point) {
+    Graphic* hit = Raycast(world, *point);
+    now = FindHandler<IPointerEnterHandler>(hit ? hit->object() : nullptr);
+  }
+  if (hovered_ == now) return;
+  PointerEventData data;
+  if (point) {
+    data.screenPosition = *point;
+    data.position = Screen::ToCanvas(*point);
+  }
+  data.hit = Ref<Object>(now);
+  const Ref<Object> previous = hovered_;
+  hovered_ = Ref<Object>(now);
+  Execute<IPointerExitHandler>(previous.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+  Execute<IPointerEnterHandler>(now, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+}
+
+void EventSystem::ScrollWheel(World& world) {
+  const Vec2 notches = Input::ScrollDelta();
+  if (notches == Vec2{}) return;
+  // The wheel acts where the pointer is: at the press while a button is held, else where it hovers.
+  const std::optional<Vec2> point = pressed_ ? std::optional<Vec2>(data_.screenPosition) : Input::HoverPosition();
+  if (!point) return;
+  Graphic* hit = Raycast(world, *point);
+  Object* hitObject = hit ? hit->object() : nullptr;
+  PointerEventData data;
+  data.screenPosition = *point;
+  data.position = Screen::ToCanvas(*point);
+  data.scrollDelta = notches;
+  data.hit = Ref<Object>(hitObject);
+  Execute<IScrollHandler>(FindHandler<IScrollHandler>(hitObject), [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::Track(Vec2 screenPoint) {
@@ -114,7 +171,7 @@ void EventSystem::Track(Vec2 screenPoint) {
 }
 
 void EventSystem::Press(World& world, Vec2 screenPoint) {
-  Reset();
+  ResetGesture();
   data_.screenPosition = data_.pressScreenPosition = screenPoint;
   data_.position = data_.pressPosition = Screen::ToCanvas(screenPoint);
   Graphic* hit = Raycast(world, screenPoint);
@@ -155,7 +212,7 @@ void EventSystem::Release(World& world, Vec2 screenPoint) {
   if (eligibleForClick_ && clickTarget_ && FindHandler<IPointerClickHandler>(hitObject) == clickTarget_.Get())
     Execute<IPointerClickHandler>(clickTarget_.Get(), [](IPointerClickHandler& h) { h.OnPointerClick(data_); });
   if (data_.dragging) Execute<IEndDragHandler>(dragTarget_.Get(), [](IEndDragHandler& h) { h.OnEndDrag(data_); });
-  Reset();
+  ResetGesture();
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -18,11 +19,12 @@ class Graphic;
 // Turns this frame's pointer input into UI events: the press goes to the top-most touch target
 // (a graphic with raycastTarget, in reverse draw order, skipping groups that do not block
 // raycasts and points clipped by masks), then to the nearest handler on it or its parents.
-// Run once a frame after input is fed and before World::Update.
+// A hovering mouse gets enter and exit events the same way, and the wheel scrolls the nearest
+// scroll handler under the pointer. Run once a frame after input is fed and before World::Update.
 class EventSystem {
  public:
   static void Process(World& world);
-  // Drops the gesture in progress (scene changes, tests).
+  // Drops the gesture in progress and the hover (scene changes, tests).
   static void Reset();
 
   // Movement from the press, in canvas units, before a press becomes a drag (and stops being a click).
@@ -42,8 +44,13 @@ class EventSystem {
   // The gesture in progress, if any.
   static bool IsPointerPressed() { return pressed_; }
   static bool IsDragging() { return pressed_ && data_.dragging; }
+  // The object with the enter handler the mouse is over, if any.
+  static Object* Hovered() { return hovered_.Get(); }
 
  private:
+  static void ResetGesture();
+  static void Hover(World& world);
+  static void ScrollWheel(World& world);
   static void Press(World& world, Vec2 screenPoint);
   static void Move(World& world, Vec2 screenPoint);
   static void Release(World& world, Vec2 screenPoint);
@@ -56,6 +63,10 @@ class EventSystem {
   static inline Ref<Object> downTarget_;
   static inline Ref<Object> clickTarget_;
   static inline Ref<Object> dragTarget_;
+  static inline Ref<Object> hovered_;
+  static constexpr int kStillHoverFrames = 5;
+  static inline std::optional<Vec2> lastHoverPoint_;
+  static inline int hoverFramesSkipped_ = 0;
 };
 
 }  // namespace engine::ui

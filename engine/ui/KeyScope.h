@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 
 namespace engine {
 class Object;
@@ -9,8 +10,6 @@ class World;
 }  // namespace engine
 
 namespace engine::ui {
-
-class Button;
 
 // Marks one screen for the keyboard: a menu, a popup, a panel, the level. The keys act on the
 // top-most scope on screen only, the one owning the graphic drawn last: Escape goes back on that

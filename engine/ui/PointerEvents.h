@@ -17,6 +17,7 @@ struct PointerEventData {
   Vec2 screenPosition;       // pixels
   Vec2 pressScreenPosition;  // pixels
   Vec2 screenDelta;          // pixels
+  Vec2 scrollDelta;          // wheel notches this frame: x to the right, y towards the top (scroll events)
   bool dragging = false;
   Ref<Object> pressed;      // the object the press went to
   Ref<Object> hit;          // the top-most touch target under the pointer now
@@ -38,6 +39,23 @@ class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;
   virtual void OnPointerClick(const PointerEventData& data) = 0;
+};
+// A mouse came over the object, or left it (never a touch).
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& data) = 0;
+};
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& data) = 0;
+};
+// The wheel or a touchpad scrolled over the object.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(const PointerEventData& data) = 0;
 };
 class IBeginDragHandler {
  public:

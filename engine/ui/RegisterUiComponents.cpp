@@ -7,6 +7,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyScope.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LinearLayoutGroup.h"
 #include "engine/ui/Outline.h"
@@ -33,6 +34,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<LayoutElement>();
   ComponentRegistry::Register<ContentSizeFitter>();
   ComponentRegistry::Register<ScrollRect>();
+  ComponentRegistry::Register<KeyScope>();
 }
 
 }  // namespace engine::ui

@@ -83,8 +83,13 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
 }
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
+  if (movementType_ == MovementType::Unrestricted) return {};
+  return OffsetInside(delta);
+}
+
+Vec2 ScrollRect::OffsetInside(Vec2 delta) const {
   Vec2 offset;
-  if (movementType_ == MovementType::Unrestricted || !content_) return offset;
+  if (!content_) return offset;
   const Bounds view = ViewBounds();
   const Bounds content = ContentBounds();
   const Vec2 min = content.min + delta, max = content.max + delta;
@@ -173,6 +178,44 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(const PointerEventData& data) {
+  Object* content = content_.Get();
+  // A drag in progress owns the content's position.
+  if (!content || dragging_ || !isActiveAndEnabled()) return;
+  Vec2 notches = data.scrollDelta;
+  // A list that only runs sideways takes the ordinary wheel too.
+  if (horizontal_ && !vertical_ && notches.x == 0) notches.x = -notches.y;
+  // The wheel turned away from the player shows what is above: the content moves down.
+  const Vec2 delta = notches * -scrollSensitivity_;
+  const Vec2 move{horizontal_ ? delta.x : 0, vertical_ ? delta.y : 0};
+  velocity_ = {};
+  SetContentPosition(content->rect().anchoredPosition() + move + OffsetInside(move));
+}
+
+void ScrollRect::ScrollIntoView(const Object& target) {
+  Object* content = content_.Get();
+  if (!content || dragging_ || !isActiveAndEnabled()) return;
+  Vec2 corners[4];
+  target.rect().GetWorldCorners(corners);
+  Bounds shown{ViewportLocal(corners[0]), ViewportLocal(corners[0])};
+  for (const Vec2& corner : corners) {
+    const Vec2 p = ViewportLocal(corner);
+    shown.min = {std::fmin(shown.min.x, p.x), std::fmin(shown.min.y, p.y)};
+    shown.max = {std::fmax(shown.max.x, p.x), std::fmax(shown.max.y, p.y)};
+  }
+  const Bounds view = ViewBounds();
+  Vec2 move;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(axis == 0 ? horizontal_ : vertical_)) continue;
+    // A target larger than the view shows its top (left) end.
+    if (Axis(shown.min, axis) < Axis(view.min, axis)) SetAxis(move, axis, Axis(view.min, axis) - Axis(shown.min, axis));
+    if (Axis(shown.max, axis) + Axis(move, axis) > Axis(view.max, axis))
+      SetAxis(move, axis, Axis(view.max, axis) - Axis(shown.max, axis));
+  }
+  velocity_ = {};
+  SetContentPosition(content->rect().anchoredPosition() + move + OffsetInside(move));
+}
+
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = {};
@@ -231,6 +274,7 @@ void ScrollRect::Deserialize(const Json& json, TemplateContext& context) {
   elasticity_ = engine::fields::Float(json, "elasticity", elasticity_);
   inertia_ = engine::fields::Bool(json, "inertia", inertia_);
   decelerationRate_ = engine::fields::Float(json, "decelerationRate", decelerationRate_);
+  scrollSensitivity_ = engine::fields::Float(json, "scrollSensitivity", scrollSensitivity_);
 }
 
 }  // namespace engine::ui

@@ -9,8 +9,13 @@ namespace engine::ui {
 
 // A scroll area: dragging moves `content` inside `viewport` (this object unless set), with
 // inertia after release. Clamped stops at the edges; Elastic lets the content overshoot and
-// springs it back.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+// springs it back. The mouse wheel moves the content by `scrollSensitivity` units a notch and
+// never past its ends.
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
   ENGINE_COMPONENT("ScrollRect")
  public:
   enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -32,6 +37,9 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   // Fraction of the velocity left after one second.
   float decelerationRate() const { return decelerationRate_; }
   void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
+  // Canvas units the content moves for one wheel notch.
+  float scrollSensitivity() const { return scrollSensitivity_; }
+  void SetScrollSensitivity(float units) { scrollSensitivity_ = units; }
   Vec2 velocity() const { return velocity_; }
   void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = {}; }
@@ -42,12 +50,17 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float horizontalNormalizedPosition() const;
   void SetHorizontalNormalizedPosition(float value);
 
+  // Moves the content the least that shows all of `target` (a part of the content), as far as
+  // the content's ends allow; stops the inertia.
+  void ScrollIntoView(const Object& target);
+
   // Raised with the normalized position whenever the content moves.
   Event<Vec2>& onValueChanged() { return onValueChanged_; }
 
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
+  void OnScroll(const PointerEventData& data) override;
   void Deserialize(const Json& fields, TemplateContext& context) override;
 
  protected:
@@ -62,8 +75,11 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   Bounds ViewBounds() const;
   // The content's rect in viewport space, grown to the viewport where it is smaller.
   Bounds ContentBounds() const;
-  // How far the content must move (after moving by `delta`) to sit inside the viewport.
+  // How far the content must move (after moving by `delta`) to sit inside the viewport; none
+  // for Unrestricted movement.
   Vec2 CalculateOffset(Vec2 delta) const;
+  // The same, whatever the movement type.
+  Vec2 OffsetInside(Vec2 delta) const;
   void SetContentPosition(Vec2 anchoredPosition);
   Vec2 ViewportLocal(Vec2 canvasPoint) const;
   float NormalizedPosition(int axis) const;
@@ -77,6 +93,7 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   float elasticity_ = 0.1f;
   bool inertia_ = true;
   float decelerationRate_ = 0.135f;
+  float scrollSensitivity_ = 100;
 
   bool dragging_ = false;
   Vec2 velocity_{};

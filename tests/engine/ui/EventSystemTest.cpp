@@ -148,6 +148,60 @@ TEST_F(EventSystemTest, MovingPastTheThresholdIsADragNotAClick) {
   EXPECT_NEAR(recorder->last.delta.x, 50, 0.01f);
 }
 
+TEST_F(EventSystemTest, TheMouseHighlightsTheButtonUnderIt) {
+  int clicks = 0;
+  Button* button = MakeButton("Button", {100, 100, 200, 200}, clicks);
+  const Button::Colors& colors = button->colors();
+  auto tint = [&] { return button->targetGraphic()->tint(); };
+
+  Input::HoverMove(At({200, 200}));
+  Frame();
+  EXPECT_EQ(tint(), colors.highlighted);
+  Input::PointerDown(At({200, 200}));
+  Frame();
+  EXPECT_EQ(tint(), colors.pressed) << "pressed beats highlighted";
+  Input::PointerUp(At({200, 200}));
+  Frame();
+  EXPECT_EQ(tint(), colors.highlighted);
+
+  Input::HoverMove(At({600, 600}));
+  Frame();
+  EXPECT_EQ(tint(), colors.normal);
+
+  // Hidden and shown again under a resting mouse, it lights up again within a tenth of a second
+  // (a still mouse is tested every sixth frame).
+  Input::HoverMove(At({200, 200}));
+  Frame();
+  button->gameObject().SetActive(false);
+  Frame();
+  button->gameObject().SetActive(true);
+  for (int i = 0; i < 6; ++i) Frame();
+  EXPECT_EQ(tint(), colors.highlighted);
+
+  button->SetInteractable(false);
+  Frame();
+  EXPECT_EQ(tint(), colors.disabled);
+  button->SetInteractable(true);
+
+  Input::HoverEnd();  // the mouse left the window
+  Frame();
+  EXPECT_EQ(tint(), colors.normal);
+}
+
+TEST_F(EventSystemTest, ATouchNeverHighlights) {
+  int clicks = 0;
+  Button* button = MakeButton("Button", {100, 100, 200, 200}, clicks);
+  Input::PointerDown(At({200, 200}));
+  Frame();
+  Input::PointerMove(At({205, 200}));
+  Frame();
+  Input::PointerUp(At({205, 200}));
+  Frame();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->isHovered());
+  EXPECT_EQ(button->targetGraphic()->tint(), button->colors().normal);
+}
+
 class ScrollTest : public EventSystemTest {
  protected:
   void SetUp() override {
@@ -216,6 +270,97 @@ TEST_F(ScrollTest, ButtonsInsideTheListStillScrollAndDoNotClick) {
   scroll->SetVerticalNormalizedPosition(1);
   Click({300, 450});
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(ScrollTest, TheWheelScrollsByNotchesAndStopsAtBothEndsWhateverTheMovement) {
+  const ScrollRect::MovementType types[] = {ScrollRect::MovementType::Clamped, ScrollRect::MovementType::Elastic,
+                                            ScrollRect::MovementType::Unrestricted};
+  const auto wheel = [&](float notches) {
+    Input::HoverMove(At({300, 300}));
+    Input::Scroll({0, notches});
+    Frame();
+    return content->rect().anchoredPosition().y;
+  };
+  for (ScrollRect::MovementType type : types) {
+    SCOPED_TRACE(static_cast<int>(type));
+    scroll->SetMovementType(type);
+    scroll->SetVerticalNormalizedPosition(1);
+    // Towards the player shows what is below: the content moves up, 100 units a notch.
+    EXPECT_NEAR(wheel(-3), 300, 0.01f);
+    EXPECT_NEAR(wheel(-10), 600, 0.01f) << "stops at the bottom";
+    // A touchpad's fractions of a notch add up within a frame.
+    Input::Scroll({0, 0.125f});
+    EXPECT_NEAR(wheel(0.125f), 575, 0.01f);
+    scroll->SetVelocity({0, 500});
+    EXPECT_NEAR(wheel(100), 0, 0.01f) << "stops at the top";
+    EXPECT_EQ(scroll->velocity(), Vec2{}) << "the wheel stops the inertia";
+  }
+}
+
+TEST_F(ScrollTest, TheWheelReachesTheListUnderTheMouseOnly) {
+  int clicks = 0;
+  Button* item = MakeButton("Item", {0, 0, 400, 100}, clicks, content);
+  item->rect().SetAnchors({0, 1}, {0, 1});
+  item->rect().SetPivot({0, 1});
+  item->rect().SetAnchoredPosition({0, 0});
+
+  Input::HoverMove(At({300, 450}));  // over the button in the list
+  Input::Scroll({0, -1});
+  Frame();
+  EXPECT_NEAR(content->rect().anchoredPosition().y, 100, 0.01f);
+
+  Input::HoverMove(At({800, 800}));  // beside the list
+  Input::Scroll({0, -1});
+  Frame();
+  Input::HoverEnd();  // no mouse over the window
+  Input::Scroll({0, -1});
+  Frame();
+  EXPECT_NEAR(content->rect().anchoredPosition().y, 100, 0.01f);
+}
+
+TEST_F(ScrollTest, AHalfHiddenItemScrollsWhollyIntoView) {
+  Object* item = Child("Item", {0, 0, 400, 100}, content);
+  item->rect().SetAnchors({0, 1}, {0, 1});
+  item->rect().SetPivot({0, 1});
+  struct Case {
+    float itemTop;  // below the content's top
+    float scrolled;
+    float expected;
+  };
+  const Case cases[] = {
+      {350, 0, 50},     // cut by the bottom edge: the content moves up
+      {100, 150, 100},  // cut by the top edge: down
+      {100, 50, 50},    // already in view: nothing moves
+      {950, 0, 600},    // as far as the content's end allows
+  };
+  for (const Case& entry : cases) {
+    SCOPED_TRACE(entry.itemTop);
+    item->rect().SetAnchoredPosition({0, -entry.itemTop});
+    content->rect().SetAnchoredPosition({0, entry.scrolled});
+    scroll->ScrollIntoView(*item);
+    EXPECT_NEAR(content->rect().anchoredPosition().y, entry.expected, 0.01f);
+  }
+}
+
+TEST_F(ScrollTest, ASidewaysListTakesTheOrdinaryWheel) {
+  content->rect().SetAnchors({0, 0}, {0, 1});
+  content->rect().SetPivot({0, 0.5f});
+  content->rect().SetSizeDelta({1000, 0});
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  Input::HoverMove(At({300, 300}));
+  Input::Scroll({0, -2});
+  Frame();
+  EXPECT_NEAR(content->rect().anchoredPosition().x, -200, 0.01f);
+  Input::Scroll({1, 0});
+  Frame();
+  EXPECT_NEAR(content->rect().anchoredPosition().x, -300, 0.01f);
 }
 
 }  // namespace
