@@ -8,6 +8,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libutf8proc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
+  xvfb xdotool x11-utils
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "engine/platform/Quit.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "engine/ui/Assets.h"
 #include "engine/ui/DrawWorld.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyScope.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 
@@ -41,6 +43,15 @@ constexpr int kMaxCatchUpSteps = 5;
 std::vector<FrameServices::Id>& HostServices() {
   static std::vector<FrameServices::Id> services;
   return services;
+}
+
+// SDL falls back to drivers that draw nowhere when no display answers; a window there would
+// run unseen.
+bool HasDisplay(bool videoStarted) {
+  if (!videoStarted) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver != nullptr ? driver : "";
+  return !name.empty() && name != "offscreen" && name != "dummy";
 }
 
 std::string FontFile(const std::string& name) {
@@ -82,6 +93,7 @@ bool Application::Start(const std::function<void()>& registerComponents) {
   Time::Reset();
   Input::Reset();
   ui::EventSystem::Reset();
+  ui::KeyNavigation::Reset();
   world_ = std::make_unique<World>();
   assets::UseSceneFiles(*world_);
   ui::InstallLayout(*world_);
@@ -100,22 +112,25 @@ bool Application::Start(const std::function<void()>& registerComponents) {
 }
 
 bool Application::StartVideo() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (started) sdlStarted_ = true;
+  if (!options_.headless && !HasDisplay(started)) {
+    // One plain line, not a log line: this is the answer to how the game was started.
+    std::fputs("no display found: run with --headless, or set DISPLAY\n", stderr);
+    return false;
+  }
+  if (!started) {
     log::Error(std::string("Could not start SDL: ") + SDL_GetError());
     return false;
   }
-  sdlStarted_ = true;
   if (options_.headless) {
     renderer_ = gfx::SdlRenderer::Headless(options_.width, options_.height);
     return renderer_ != nullptr;
   }
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    log::Error(std::string("Could not open the window: ") + SDL_GetError());
-    return false;
-  }
-  renderer_ = gfx::SdlRenderer::ForWindow(window_);
+  window_ = WindowController::Open(options_);
+  if (!window_) return false;
+  window_->SetIcon(options_.icon);
+  renderer_ = gfx::SdlRenderer::ForWindow(window_->Native());
   SDL_StartTextInput();
   return renderer_ != nullptr;
 }
@@ -127,7 +142,7 @@ void Application::UpdateScreenSize() {
   events_.SetDrawableSize(width, height);
   if (window_) {
     int windowWidth = 0, windowHeight = 0;
-    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetWindowSize(window_->Native(), &windowWidth, &windowHeight);
     if (windowWidth > 0 && windowHeight > 0)
       events_.SetPixelScale(static_cast<float>(width) / windowWidth, static_cast<float>(height) / windowHeight);
   }
@@ -142,6 +157,8 @@ void Application::SetPaused(bool paused) {
 void Application::PollPlatformEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
+    if (event.type == SDL_KEYDOWN && window_) window_->OnKeyDown(event.key);
     switch (events_.Handle(event)) {
       case AppSignal::Quit: quitRequested_ = true; break;
       case AppSignal::Pause: SetPaused(true); break;
@@ -153,11 +170,20 @@ void Application::PollPlatformEvents() {
   if (platform::QuitRequested()) quitRequested_ = true;
 }
 
+void Application::OnWindowEvent(const SDL_WindowEvent& event) {
+  if (!window_) return;
+  window_->OnWindowEvent(event);
+  // Exposed, resized, restored, fullscreen: what the window showed may be gone.
+  if (event.event != SDL_WINDOWEVENT_MOVED) renderer_->InvalidateFrame();
+}
+
 void Application::Step(bool draw, const std::function<void()>& feedInput) {
   Input::BeginFrame();
   if (feedInput) feedInput();
+  if (window_) window_->HandleKeys();
   world_->BeginFrame(kStepSeconds);
   ui::EventSystem::Process(*world_);
+  ui::KeyNavigation::Process(*world_);
   world_->Update();  // layout runs as a late step
   FrameServices::PollAll();
   if (draw) {
@@ -168,9 +194,11 @@ void Application::Step(bool draw, const std::function<void()>& feedInput) {
       captureFile_.clear();
     }
     if (std::optional<std::string> requested = TakeScreenCaptureRequest()) gfx::CaptureScreen(*renderer_, *requested);
+    // Before the world's end of frame: a window's frame is drawn now, while every texture it
+    // names is still alive.
+    renderer_->EndFrame();
   }
   world_->EndFrame();
-  if (draw) renderer_->EndFrame();
 }
 
 void Application::RunFrame(const std::function<void()>& feedInput) {
@@ -182,6 +210,9 @@ void Application::RunFrame(const std::function<void()>& feedInput) {
     Step(true, feed);
     return;
   }
+  window_->Update();
+  // A presented frame waits for vsync where the driver offers it; a skipped one does not, so the
+  // wait below keeps the pace in both cases (it is zero after a vsync wait that reached the step).
   double now = platform::MonotonicSeconds();
   if (now < nextStepAt_) {
     SDL_Delay(static_cast<Uint32>(std::ceil((nextStepAt_ - now) * 1000.0)));
@@ -240,8 +271,7 @@ void Application::Shutdown() {
   }
   Resources::ClearCache();
   renderer_.reset();
-  if (window_) SDL_DestroyWindow(window_);
-  window_ = nullptr;
+  window_.reset();  // stores where the window was
   if (sdlStarted_) {
     AudioDevice::Close();
     SDL_Quit();

@@ -8,8 +8,9 @@
 
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/SdlEvents.h"
+#include "engine/app/WindowController.h"
 #include "engine/core/World.h"
-#include "engine/gfx/Renderer.h"
+#include "engine/gfx/SdlRenderer.h"
 
 namespace engine {
 
@@ -51,14 +52,15 @@ class Application {
  private:
   bool StartVideo();
   void PollPlatformEvents();
+  void OnWindowEvent(const SDL_WindowEvent& event);
   void SetPaused(bool paused);
   void UpdateScreenSize();
   void Step(bool draw, const std::function<void()>& feedInput);
   void Shutdown();
 
   Options options_;
-  SDL_Window* window_ = nullptr;
-  std::unique_ptr<gfx::Renderer> renderer_;
+  std::unique_ptr<WindowController> window_;  // none when headless
+  std::unique_ptr<gfx::SdlRenderer> renderer_;
   std::unique_ptr<World> world_;
   SdlEventTranslator events_;
   bool sdlStarted_ = false;

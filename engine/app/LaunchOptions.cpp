@@ -68,8 +68,10 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
       ok = number(options.scene, 0);
     } else if (option == "--width") {
       ok = number(options.width, 1);
+      options.sizeGiven = true;
     } else if (option == "--height") {
       ok = number(options.height, 1);
+      options.sizeGiven = true;
     } else {
       parsed.error = "unknown option '" + option + "'";
       ok = false;

@@ -19,8 +19,10 @@ struct LaunchOptions {
   int scene = 0;                 // build index of the first scene
   int width = 540;               // window or off-screen size in pixels
   int height = 960;
+  bool sizeGiven = false;        // --width or --height was given: it wins over the remembered window
   bool help = false;
   std::string title;             // the window's title (set by the launcher, not an option)
+  std::string icon;              // the window's icon, a picture of the resource tree (set by the launcher)
 };
 
 struct ParsedOptions {

@@ -21,6 +21,9 @@ struct RenderStats {
   // Pixels sent to GPU copies; the SDL renderer adds a one-pixel border around a block for edge bleeding.
   std::uint64_t uploadedPixels = 0;
   std::uint64_t drawCalls = 0;  // since the last BeginFrame
+  std::uint64_t framesPresented = 0;
+  // Frames that matched the one on screen and were neither drawn nor presented.
+  std::uint64_t framesUnchanged = 0;
   std::uint64_t LiveTextures() const { return texturesCreated - texturesReleased; }
 };
 

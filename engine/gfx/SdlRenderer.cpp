@@ -15,11 +15,18 @@ namespace {
 // SDL keeps rows from the top: texture row y (from the bottom) is SDL row height - 1 - y.
 constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Every GPU copy gets its own number, so frames can tell copies apart after an address is reused.
+std::uint64_t NextCopySerial() {
+  static std::uint64_t serial = 0;
+  return ++serial;
+}
+
 class SdlBinding final : public TextureBinding {
  public:
   SdlBinding(std::weak_ptr<SdlRenderer::Device> device, std::shared_ptr<RenderStats> stats, SDL_Texture* texture,
              int width, int height)
-      : device_(std::move(device)), stats_(std::move(stats)), texture_(texture), width_(width), height_(height) {
+      : device_(std::move(device)), stats_(std::move(stats)), texture_(texture), width_(width), height_(height),
+        serial_(NextCopySerial()) {
     if (texture_ != nullptr) ++stats_->texturesCreated;
   }
   ~SdlBinding() override {
@@ -33,6 +40,7 @@ class SdlBinding final : public TextureBinding {
   }
   // Null when SDL could not make the texture (too large, out of memory).
   SDL_Texture* Native() const { return texture_; }
+  std::uint64_t Serial() const { return serial_; }
 
  private:
   std::weak_ptr<SdlRenderer::Device> device_;
@@ -40,6 +48,7 @@ class SdlBinding final : public TextureBinding {
   SDL_Texture* texture_;
   int width_;
   int height_;
+  std::uint64_t serial_;
 };
 
 std::uint8_t ToByte(float channel) { return Color::ToByte(channel); }
@@ -120,7 +129,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
     log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr, true));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Headless(int width, int height) {
@@ -132,11 +141,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Headless(int width, int height) {
                " off-screen renderer: " + SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, std::move(surface)));
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, std::move(surface), false));
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface)
-    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface, bool recordsFrames)
+    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)), recordsFrames_(recordsFrames) {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -159,24 +168,88 @@ int SdlRenderer::OutputHeight() const {
 }
 
 void SdlRenderer::Clear(Color color) {
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawColor(device_->renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(device_->renderer);
+  Command command;
+  command.kind = Command::Kind::Clear;
+  command.color = color;
+  Submit(command);
 }
 
 void SdlRenderer::ApplyClip(const Rect* clip) {
-  if (clip == nullptr) {
-    SDL_RenderSetClipRect(device_->renderer, nullptr);
-    return;
-  }
-  const int left = static_cast<int>(std::floor(clip->x));
-  const int top = static_cast<int>(std::floor(clip->y));
-  const SDL_Rect rect{left, top, static_cast<int>(std::ceil(clip->x + clip->width)) - left,
-                      static_cast<int>(std::ceil(clip->y + clip->height)) - top};
-  SDL_RenderSetClipRect(device_->renderer, &rect);
+  Command command;
+  command.kind = clip == nullptr ? Command::Kind::NoClip : Command::Kind::Clip;
+  if (clip != nullptr) command.source = *clip;
+  Submit(command);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(device_->renderer); }
+void SdlRenderer::Submit(const Command& command) {
+  if (recordsFrames_) {
+    frame_.push_back(command);
+  } else {
+    Execute(command);
+  }
+}
+
+void SdlRenderer::Replay() {
+  for (const Command& command : frame_) Execute(command);
+}
+
+void SdlRenderer::Present() {
+  if (recordsFrames_) {
+    if (shownValid_ && !replayed_ && frame_ == shown_) {
+      // The screen already shows this frame: neither drawn nor presented, so no vsync wait either.
+      ++stats_->framesUnchanged;
+      frame_.clear();
+      return;
+    }
+    if (!replayed_) Replay();
+    shown_.swap(frame_);
+    frame_.clear();
+    shownValid_ = true;
+    replayed_ = false;
+  }
+  SDL_RenderPresent(device_->renderer);
+  ++stats_->framesPresented;
+}
+
+void SdlRenderer::Execute(const Command& command) {
+  SDL_Renderer* renderer = device_->renderer;
+  const SDL_Color c = ToSdl(command.color);
+  switch (command.kind) {
+    case Command::Kind::Clear:
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      SDL_RenderClear(renderer);
+      return;
+    case Command::Kind::NoClip: SDL_RenderSetClipRect(renderer, nullptr); return;
+    case Command::Kind::Clip: {
+      const Rect& clip = command.source;
+      const int left = static_cast<int>(std::floor(clip.x));
+      const int top = static_cast<int>(std::floor(clip.y));
+      const SDL_Rect rect{left, top, static_cast<int>(std::ceil(clip.x + clip.width)) - left,
+                          static_cast<int>(std::ceil(clip.y + clip.height)) - top};
+      SDL_RenderSetClipRect(renderer, &rect);
+      return;
+    }
+    case Command::Kind::Quad: break;
+  }
+  const Quad& corners = command.corners;
+  if (!IsUprightRect(corners)) {
+    DrawGeometry(command);
+    return;
+  }
+  const SDL_FRect destination{corners[0].x, corners[3].y, corners[1].x - corners[0].x, corners[0].y - corners[3].y};
+  if (command.native == nullptr) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &destination);
+    return;
+  }
+  SDL_SetTextureColorMod(command.native, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(command.native, c.a);
+  const Rect& source = command.source;
+  const SDL_Rect sourceRect{static_cast<int>(std::lround(source.x)),
+                            static_cast<int>(std::lround(command.textureHeight - source.y - source.height)),
+                            static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+  SDL_RenderCopyF(renderer, command.native, &sourceRect, &destination);
+}
 
 SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
   auto* binding = dynamic_cast<SdlBinding*>(texture.Binding());
@@ -214,40 +287,34 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
 }
 
 void SdlRenderer::Draw(const Texture* texture, const Rect& source, const Quad& corners, Color color) {
-  SDL_Renderer* renderer = device_->renderer;
-  SDL_Texture* native = nullptr;
+  Command command;
+  command.source = source;
+  command.corners = corners;
+  command.color = color;
   if (texture != nullptr) {
-    native = Prepare(*texture);
-    if (native == nullptr) return;
+    // Uploads happen now, while the texture is surely alive; the draw may come at the frame's end.
+    command.native = Prepare(*texture);
+    if (command.native == nullptr) return;
+    const auto* binding = static_cast<const SdlBinding*>(texture->Binding());
+    command.copy = binding->Serial();
+    command.version = binding->uploadedVersion;
+    command.textureWidth = texture->Width();
+    command.textureHeight = texture->Height();
   }
-  if (!IsUprightRect(corners)) {
-    DrawGeometry(native, texture, source, corners, color);
-    return;
-  }
-  const SDL_FRect destination{corners[0].x, corners[3].y, corners[1].x - corners[0].x, corners[0].y - corners[3].y};
-  const SDL_Color c = ToSdl(color);
-  if (native == nullptr) {
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer, &destination);
-    return;
-  }
-  SDL_SetTextureColorMod(native, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(native, c.a);
-  const SDL_Rect sourceRect{static_cast<int>(std::lround(source.x)),
-                            static_cast<int>(std::lround(texture->Height() - source.y - source.height)),
-                            static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
-  SDL_RenderCopyF(renderer, native, &sourceRect, &destination);
+  Submit(command);
 }
 
-void SdlRenderer::DrawGeometry(SDL_Texture* native, const Texture* texture, const Rect& source, const Quad& corners,
-                               Color color) {
-  const SDL_Color c = ToSdl(color);
+void SdlRenderer::DrawGeometry(const Command& command) {
+  const SDL_Color c = ToSdl(command.color);
+  const Rect& source = command.source;
+  const Quad& corners = command.corners;
+  SDL_Texture* native = command.native;
   float u0 = 0, u1 = 0, vBottom = 0, vTop = 0;
-  if (texture != nullptr) {
+  if (native != nullptr) {
     SDL_SetTextureColorMod(native, 255, 255, 255);
     SDL_SetTextureAlphaMod(native, 255);
-    const float w = static_cast<float>(texture->Width());
-    const float h = static_cast<float>(texture->Height());
+    const float w = static_cast<float>(command.textureWidth);
+    const float h = static_cast<float>(command.textureHeight);
     u0 = source.x / w;
     u1 = (source.x + source.width) / w;
     vBottom = 1.0f - source.y / h;
@@ -264,6 +331,10 @@ void SdlRenderer::DrawGeometry(SDL_Texture* native, const Texture* texture, cons
 }
 
 std::shared_ptr<Texture> SdlRenderer::ReadPixels() {
+  if (recordsFrames_ && !replayed_) {
+    Replay();
+    replayed_ = true;
+  }
   const int width = OutputWidth();
   const int height = OutputHeight();
   std::vector<Color32> rows(static_cast<std::size_t>(width) * height);

@@ -5,12 +5,16 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine::gfx {
 
 // Draws through an SDL_Renderer: a window's (accelerated, vsync) or, headless, SDL's software
 // renderer on an off-screen surface, so headless frames hold the same pictures as the window.
+// A window's frame is recorded first and drawn only when it differs from the one on screen (a
+// resting menu costs next to nothing); headless frames are always drawn.
 class SdlRenderer final : public Renderer {
  public:
   // Null (with a logged error) when SDL cannot make a renderer.
@@ -23,6 +27,10 @@ class SdlRenderer final : public Renderer {
   int OutputHeight() const override;
 
   SDL_Renderer* Native() const { return device_->renderer; }
+
+  // The next frame is drawn even when it matches the last one: the window's pixels were lost
+  // or resized (exposed, restored, fullscreen).
+  void InvalidateFrame() { shownValid_ = false; }
 
   // The SDL side of the renderer, shared with the textures' GPU copies so that a copy outliving
   // the renderer knows SDL has already freed it.
@@ -37,13 +45,40 @@ class SdlRenderer final : public Renderer {
   void Present() override;
 
  private:
-  SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface);
+  // One call of a frame. A textured quad names its GPU copy by serial and version, so a texture
+  // re-uploaded or replaced (even at the same address) makes a different frame.
+  struct Command {
+    enum class Kind : std::uint8_t { Clear, Clip, NoClip, Quad };
+    Kind kind = Kind::Quad;
+    SDL_Texture* native = nullptr;  // null: a solid quad
+    std::uint64_t copy = 0;         // serial of the GPU copy
+    std::uint64_t version = 0;      // the texture version the copy holds
+    int textureHeight = 0;
+    int textureWidth = 0;
+    Rect source;  // the clip rect for Clip
+    Quad corners{};
+    Color color;
+    bool operator==(const Command& other) const {
+      return kind == other.kind && copy == other.copy && version == other.version && source == other.source &&
+             corners == other.corners && color == other.color;
+    }
+  };
+
+  SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface, bool recordsFrames);
   SDL_Texture* Prepare(const Texture& texture);
-  void DrawGeometry(SDL_Texture* texture, const Texture* source, const Rect& sourceRect, const Quad& corners,
-                    Color color);
+  void Submit(const Command& command);
+  void Execute(const Command& command);
+  void DrawGeometry(const Command& command);
+  // Draws the recorded frame into the back buffer.
+  void Replay();
 
   std::shared_ptr<Device> device_;
   sdl::SurfacePtr surface_;  // the headless target; null for a window
+  bool recordsFrames_;
+  std::vector<Command> frame_;  // being recorded
+  std::vector<Command> shown_;  // on screen
+  bool shownValid_ = false;
+  bool replayed_ = false;       // the recorded frame is already in the back buffer (read for a capture)
 };
 
 }  // namespace engine::gfx

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/WindowPlacement.h"
+
+namespace engine {
+
+// The desktop window: opens where the player left it (size, position, fullscreen from the
+// preferences, fitted to the displays connected now), toggles fullscreen on F11 or Alt+Enter,
+// and stores its placement again when it has changed and held still for a moment, and when it
+// closes. A size given on the command line wins over the stored one.
+class WindowController {
+ public:
+  // The smallest window the canvas stays usable in.
+  static constexpr int kMinimumWidth = 320;
+  static constexpr int kMinimumHeight = 480;
+
+  // Null (with a logged error) when SDL cannot open the window.
+  static std::unique_ptr<WindowController> Open(const LaunchOptions& options);
+  ~WindowController();
+  WindowController(const WindowController&) = delete;
+  WindowController& operator=(const WindowController&) = delete;
+
+  SDL_Window* Native() const { return window_; }
+
+  // `resource` is a picture of the resource tree; a missing one warns and the window keeps SDL's icon.
+  void SetIcon(const std::string& resource);
+  // Reads this frame's keys: F11 switches fullscreen.
+  void HandleKeys();
+  // Enter pressed while an Alt key is held switches fullscreen. Taken from the key event itself,
+  // whose modifiers are those of the moment of the press: a quick Alt+Enter may release Alt
+  // within the same frame.
+  void OnKeyDown(const SDL_KeyboardEvent& key);
+  // A moved or resized window is remembered.
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  // Stores a changed placement once it has held still for a moment, so a killed game keeps it.
+  void Update();
+
+ private:
+  WindowController(SDL_Window* window, WindowPlacement placement);
+  bool Fullscreen() const;
+  void ToggleFullscreen();
+  void Changed();
+  void Store();
+
+  SDL_Window* window_;
+  WindowPlacement placement_;          // the windowed rectangle, kept while fullscreen
+  std::optional<double> changedAt_;    // unstored change, monotonic seconds
+};
+
+}  // namespace engine
