@@ -2,8 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyScope.h"
+#include "engine/ui/ScreenTransition.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelStateController.h"
 #include "game/popups/GenericPopupController.h"
@@ -43,7 +44,8 @@ void HintPopup::Awake() {
     share->gameObject().SetActive(controller->Sharing());
     share->onClick().AddListener([this] {
       if (GameController* game = GameController::Instance()) game->IsSharing = true;
-      Hide();
+      // Gone at once, with no fade: the shared picture is taken on the next frames.
+      gameObject().SetActive(false);
     });
   }
   const bool coinsOffer = controller->UnityIap() && !controller->InAppProducts().empty();
@@ -102,12 +104,15 @@ void HintPopup::OnEnable() {
 void HintPopup::OnDisable() { LevelStateController::isPaused = false; }
 
 void HintPopup::Update() {
-  if (engine::Input::GetKeyDown("escape")) Hide();
+  if (engine::ui::KeyScope::BackPressed(gameObject())) Hide();
 }
 
 void HintPopup::OnDestroy() { OnHintPopupClicked.Clear(); }
 
-void HintPopup::Hide() { gameObject().SetActive(false); }
+void HintPopup::Hide() {
+  engine::ui::ScreenTransition::Begin();
+  gameObject().SetActive(false);
+}
 
 void HintPopup::ChangeButtonText(engine::ui::Button* but, LocalizationItemType key) {
   engine::Object* label = but ? but->gameObject().Find("Text") : nullptr;

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenTransition.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/level/HintPopup.h"
@@ -156,11 +157,13 @@ void LevelFrontendController::SubscribeForEvents() {
 
 void LevelFrontendController::ShowHints() {
   if (LevelStateController::isPaused || !hintsPopup) return;
+  engine::ui::ScreenTransition::Begin();
   hintsPopup->SetActive(true);
 }
 
 void LevelFrontendController::ShowMenu() {
   if (LevelStateController::isPaused || !menuPopup) return;
+  engine::ui::ScreenTransition::Begin();
   menuPopup->SetActive(true);
 }
 

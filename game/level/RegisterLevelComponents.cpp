@@ -4,6 +4,7 @@
 #include "game/level/GameSceneCanvasBehavior.h"
 #include "game/level/HintPopup.h"
 #include "game/level/Letter.h"
+#include "game/level/LevelScreenKeys.h"
 #include "game/level/LetterField.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelKeyboardInput.h"
@@ -26,6 +27,7 @@ void RegisterLevelComponents() {
   ComponentRegistry::Register<Letter>();
   ComponentRegistry::Register<LetterField>();
   ComponentRegistry::Register<LevelKeyboardInput>();
+  ComponentRegistry::Register<LevelScreenKeys>();
   ComponentRegistry::Register<LevelColor>();
   ComponentRegistry::Register<MenuPopup>();
   ComponentRegistry::Register<ImageToZoom>();

@@ -7,10 +7,11 @@
 #include "engine/core/Unicode.h"
 #include "engine/core/World.h"
 #include "engine/gfx/Texture.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyScope.h"
+#include "engine/ui/ScreenTransition.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/core/LoadingStep.h"
@@ -73,7 +74,7 @@ void Gallery::OnStart(const Category& shown) {
 }
 
 void Gallery::Update() {
-  if (engine::Input::GetKeyDown("escape")) Close();
+  if (engine::ui::KeyScope::BackPressed(gameObject())) Close();
 }
 
 // The circle sits on the canvas, not in the gallery: it must not outlive a gallery closed while loading.
@@ -82,7 +83,11 @@ void Gallery::OnDestroy() {
   loadingCircle.Reset();
 }
 
-void Gallery::Close() { engine::World::Current().Destroy(&gameObject()); }
+void Gallery::Close() {
+  // A gallery still loading was never on screen: nothing to fade from.
+  if (group && group->alpha() > 0) engine::ui::ScreenTransition::Begin();
+  engine::World::Current().Destroy(&gameObject());
+}
 
 engine::Task Gallery::Prepare() {
   if (auto circle = Utils::CreateFromPrefab("LoadingCircle")) {
@@ -120,6 +125,7 @@ engine::Task Gallery::Prepare() {
   gameObject().SetActive(true);
   if (back) back->onClick().AddListener([this] { Close(); });
   SetValues();
+  engine::ui::ScreenTransition::Begin();
   if (group) group->SetAlpha(1);
 }
 

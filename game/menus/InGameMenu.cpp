@@ -2,15 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Quit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyScope.h"
+#include "engine/ui/ScreenTransition.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelStateController.h"
 #include "game/menus/DebugButton.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/SettingsPopup.h"
+#include "game/services/SoundIcon.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
 #include "game/services/Utils.h"
@@ -58,6 +60,7 @@ void MenuPopup::Start() {
     });
   }
   if (sounds) {
+    ShowSoundIcon(sounds.Get(), MusicOrSoundsOn());
     if (!MusicOrSoundsOn()) {
       if (auto* color = sounds->GetComponent<SpriteColor>()) {
         color->OnColorApplied.push_back([button = sounds] {
@@ -88,10 +91,13 @@ void MenuPopup::OnEnable() {
 void MenuPopup::OnDisable() { LevelStateController::isPaused = false; }
 
 void MenuPopup::Update() {
-  if (engine::Input::GetKeyDown("escape")) Hide();
+  if (engine::ui::KeyScope::BackPressed(gameObject())) Hide();
 }
 
-void MenuPopup::Hide() { gameObject().SetActive(false); }
+void MenuPopup::Hide() {
+  engine::ui::ScreenTransition::Begin();
+  gameObject().SetActive(false);
+}
 
 void MenuPopup::RefreshSoundsButton() {
   auto* image = sounds ? sounds->GetComponent<engine::ui::Image>() : nullptr;
@@ -102,6 +108,7 @@ void MenuPopup::RefreshSoundsButton() {
   } else if (!MusicOrSoundsOn() && alpha != 0.5f) {
     Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
   }
+  ShowSoundIcon(sounds.Get(), MusicOrSoundsOn());
 }
 
 }  // namespace game

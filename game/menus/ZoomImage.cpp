@@ -1,8 +1,10 @@
 #include "game/menus/ZoomImage.h"
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyScope.h"
+#include "engine/ui/ScreenTransition.h"
 #include "game/level/LevelStateController.h"
 #include "game/services/Utils.h"
 
@@ -14,6 +16,7 @@ void ImageToZoom::OnPointerDown(const engine::ui::PointerEventData&) {
   auto prefab = Utils::CreateFromPrefab("ZoomImage");
   engine::Object* root = Utils::getRootTransform();
   if (!pressed || !prefab || !root) return;
+  engine::ui::ScreenTransition::Begin();
   engine::Object* view = engine::Templates::Instantiate(*prefab, root);
   if (auto* zoom = view ? view->GetComponent<ZoomImage>() : nullptr) zoom->Initialize(pressed->sprite(), pressed->material());
 }
@@ -38,9 +41,12 @@ void ZoomImage::Initialize(std::shared_ptr<engine::gfx::Sprite> picture, std::sh
 void ZoomImage::OnPointerDown(const engine::ui::PointerEventData&) { Close(); }
 
 void ZoomImage::Update() {
-  if (engine::Input::GetKeyDown("escape")) Close();
+  if (engine::ui::KeyScope::BackPressed(gameObject())) Close();
 }
 
-void ZoomImage::Close() { engine::World::Current().Destroy(&gameObject()); }
+void ZoomImage::Close() {
+  engine::ui::ScreenTransition::Begin();
+  engine::World::Current().Destroy(&gameObject());
+}
 
 }  // namespace game

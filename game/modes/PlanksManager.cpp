@@ -4,7 +4,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -12,9 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyScope.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
-#include "game/level/LevelKeyboardInput.h"
 #include "game/level/LevelStateController.h"
 #include "game/modes/Aim.h"
 #include "game/services/SoundsController.h"
@@ -196,11 +195,8 @@ void PlanksManager::SetIconLooping(bool looping) {
 }
 
 void PlanksManager::Update() {
-  if (!isAiming || !engine::Input::GetKeyDown("escape")) return;
-  // The key belongs to what is in front of the level: a panel over it closes and the aim stays out.
-  auto* keys = frontendController ? frontendController->GetComponent<LevelKeyboardInput>() : nullptr;
-  if (keys && !keys->BoardInFront(*frontendController)) return;
-  StopAiming();
+  // A panel in front of the level takes the key: it closes, and the aim stays out.
+  if (isAiming && engine::ui::KeyScope::BackPressed(gameObject())) StopAiming();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ class ErrorPopup : public engine::Component, public IGenericPopup {
   LocalizationItemType title() const override { return LocalizationItemType::unable_to_continue; }
   void OnOpen() override;
   void OnClose() override {}
+  engine::ui::Button* DefaultButton() const override { return reload.Get(); }
 
   engine::Ref<engine::ui::Button> reload;
   engine::Ref<engine::ui::Button> quit;

@@ -21,6 +21,7 @@ class GdprAdsPopup : public engine::Component, public IGenericPopup {
   LocalizationItemType title() const override { return LocalizationItemType::ads_settings; }
   void OnOpen() override;
   void OnClose() override {}
+  engine::ui::Button* DefaultButton() const override { return yes.Get(); }
 
   engine::Ref<engine::ui::Button> yes;
   engine::Ref<engine::ui::Button> no;

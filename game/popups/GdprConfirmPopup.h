@@ -20,6 +20,7 @@ class GdprConfirmPopup : public engine::Component, public IGenericPopup {
   LocalizationItemType title() const override { return LocalizationItemType::privacy_policy; }
   void OnOpen() override;
   void OnClose() override {}
+  engine::ui::Button* DefaultButton() const override { return confirm.Get(); }
 
   engine::Ref<engine::ui::Button> confirm;
   engine::Ref<engine::ui::Button> more;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/KeyScope.h"
 #include "game/core/GameController.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
@@ -59,6 +59,7 @@ engine::Object* GenericPopupController::OpenPage(const std::optional<engine::Pre
   pagesList = {engine::Ref<engine::Object>(page)};
   current = 0;
   if (IGenericPopup* popup = PopupOf(page)) popup->OnOpen();
+  ApplyDefaultButton(page);
   if (container->backButton) container->backButton->gameObject().SetActive(false);
   if (container->closeButton) container->closeButton->onClick().AddListener([this] { Close(); });
   return page;
@@ -77,6 +78,7 @@ engine::Object* GenericPopupController::PushPage(const std::optional<engine::Pre
   pagesList.emplace_back(page);
   current = static_cast<int>(pagesList.size()) - 1;
   if (IGenericPopup* popup = PopupOf(page)) popup->OnOpen();
+  ApplyDefaultButton(page);
   ShowBackButtonForPages();
   container->Show();
   return page;
@@ -90,6 +92,14 @@ void GenericPopupController::ShowBackButtonForPages() {
     container->backButton->onClick().RemoveAllListeners();
     container->backButton->onClick().AddListener([this] { OpenPreviousPage(); });
   }
+}
+
+// Enter presses the default of the page on show, never one of a page hidden beneath it.
+void GenericPopupController::ApplyDefaultButton(engine::Object* page) {
+  auto* scope = container ? container->GetComponent<engine::ui::KeyScope>() : nullptr;
+  if (!scope) return;
+  IGenericPopup* popup = PopupOf(page);
+  scope->SetDefaultButton(popup ? popup->DefaultButton() : nullptr);
 }
 
 void GenericPopupController::OpenPreviousPage() {
@@ -107,6 +117,7 @@ void GenericPopupController::OpenPreviousPage() {
   engine::Object* page = pagesList[current].Get();
   if (page) page->SetActive(true);
   if (container) container->SetTitle(PageTitle(page));
+  ApplyDefaultButton(page);
   ShowBackButtonForPages();
   if (container) container->Show();
 }
@@ -149,6 +160,7 @@ void GenericPopupController::Close() {
   pagesList = {engine::Ref<engine::Object>(page)};
   current = 0;
   if (IGenericPopup* popup = PopupOf(page)) popup->OnOpen();
+  ApplyDefaultButton(page);
   if (container->backButton) container->backButton->gameObject().SetActive(false);
   container->Show();
 }
@@ -160,7 +172,8 @@ void GenericPopupController::SetCanBeClosed(bool value) {
 
 void GenericPopupController::Update() {
   ForgetVanishedFrame();
-  if (isOpened && canBeClosed && engine::Input::GetKeyDown("escape")) Close();
+  // Only the frame on top goes back: a screen opened over it keeps the key.
+  if (isOpened && canBeClosed && container && engine::ui::KeyScope::BackPressed(container->gameObject())) Close();
 }
 
 }  // namespace game

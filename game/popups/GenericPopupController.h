@@ -77,6 +77,7 @@ class GenericPopupController : public engine::Component {
   engine::Object* OpenPage(const std::optional<engine::Prefab>& prefab);
   engine::Object* PushPage(const std::optional<engine::Prefab>& prefab);
   void ShowBackButtonForPages();
+  void ApplyDefaultButton(engine::Object* page);
   void ForgetVanishedFrame();
 
   std::vector<engine::Ref<engine::Object>> pagesList;

@@ -2,6 +2,10 @@
 
 #include "game/content/LocalizationItemType.h"
 
+namespace engine::ui {
+class Button;
+}
+
 namespace game {
 
 // The content component of every popup page.
@@ -14,6 +18,8 @@ class IGenericPopup {
   virtual void OnClose() = 0;
   // Called once the page exists and its title is set, before the frame shows; pages bind buttons here.
   virtual void OnOpen() = 0;
+  // The button Enter presses while this page is on show and no button has the keyboard focus.
+  virtual engine::ui::Button* DefaultButton() const { return nullptr; }
 };
 
 }  // namespace game

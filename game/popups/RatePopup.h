@@ -20,6 +20,7 @@ class RatePopup : public engine::Component, public IGenericPopup {
   LocalizationItemType title() const override { return LocalizationItemType::empty; }
   void OnOpen() override;
   void OnClose() override {}
+  engine::ui::Button* DefaultButton() const override { return rate.Get(); }
 
   void RateApp();
 

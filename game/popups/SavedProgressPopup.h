@@ -20,6 +20,7 @@ class SavedProgressPopup : public engine::Component, public IGenericPopup {
   LocalizationItemType title() const override { return LocalizationItemType::cloud_save; }
   void OnOpen() override;
   void OnClose() override {}
+  engine::ui::Button* DefaultButton() const override { return yes.Get(); }
 
   engine::Ref<engine::ui::Text> coins;
   engine::Ref<engine::ui::Text> info;

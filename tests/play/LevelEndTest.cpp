@@ -51,7 +51,6 @@ TEST_F(LevelEndTest, TheInGameMenuPausesAndEscapeClosesOnlyTheTopView) {
 
   ASSERT_EQ(Do("click Canvas/Game/Task/Card/TaskImage"), "");
   ASSERT_NE(Find("Canvas/ZoomImage"), nullptr);
-  ASSERT_EQ(Do("click Canvas/Game/TopMenu/Menu"), "");  // the zoom view covers the screen
   ASSERT_EQ(Do("key escape"), "");
   Frames(1);
   EXPECT_EQ(Find("Canvas/ZoomImage"), nullptr);
