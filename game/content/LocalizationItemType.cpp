@@ -77,7 +77,9 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "select_category",
     "suggest_gpgames",
     "education_chance_to_mistake",
-    "bonus",};
+    "bonus",
+    "locked_category_hint",
+    "locked_subcategory_hint",};
 
 }  // namespace
 

@@ -79,9 +79,11 @@ enum class LocalizationItemType : std::int32_t {
   select_category = 68,
   suggest_gpgames = 69,
   education_chance_to_mistake = 70,
-  bonus = 71,};
+  bonus = 71,
+  locked_category_hint = 72,
+  locked_subcategory_hint = 73,};
 
-inline constexpr int kLocalizationItemTypeCount = 72;
+inline constexpr int kLocalizationItemTypeCount = 74;
 
 // The key's name as texts write it in placeholders ("play_button"); "" for a value outside the enumeration.
 std::string_view ToString(LocalizationItemType key);

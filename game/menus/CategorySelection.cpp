@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenTransition.h"
+#include "engine/ui/KeyScope.h"
 #include "engine/ui/Text.h"
 #include "game/content/Category.h"
 #include "game/content/SubCategory.h"
@@ -39,6 +41,22 @@ void Collect(const std::vector<CategorySelector>& list, int level, std::vector<C
   }
 }
 
+// Room the folder mark takes before a subcategory's numbers, in canvas units.
+constexpr float kFolderRoom = 38;
+
+// Moves the left edge of a rect right by `units`, keeping its right edge.
+void InsetLeft(engine::RectTransform& rect, float units) {
+  const engine::Vec2 size = rect.sizeDelta(), position = rect.anchoredPosition();
+  rect.SetSizeDelta({size.x - units, size.y});
+  rect.SetAnchoredPosition({position.x + units * (1 - rect.pivot().x), position.y});
+}
+
+void FillParent(engine::RectTransform& rect) {
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetSizeDelta({0, 0});
+  rect.SetAnchoredPosition({0, 0});
+}
+
 }  // namespace
 
 void CategorySelection::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
@@ -52,11 +70,20 @@ void CategorySelection::Deserialize(const engine::Json& fields, engine::Template
 void CategorySelection::Awake() {
   categorySelectorPrefab = Utils::CreateFromPrefab("CategoryButton");
   galleryPrefab = Utils::CreateFromPrefab("Gallery");
+  lockedLinePrefab = Utils::CreateFromPrefab("FadingLine");
 }
 
 void CategorySelection::OnEnable() { StartCoroutine(Load()); }
 
-void CategorySelection::OnDisable() { ShowBackAndTitle(true); }
+void CategorySelection::OnDisable() {
+  ShowBackAndTitle(true);
+  HideLockedLine();
+}
+
+// Escape climbs the tree exactly as the back arrow does, to the main menu from the top.
+void CategorySelection::Update() {
+  if (back && engine::ui::KeyScope::BackPressed(gameObject())) back->Press();
+}
 
 void CategorySelection::ShowBackAndTitle(bool shown) {
   if (back) back->gameObject().SetActive(shown);
@@ -90,6 +117,7 @@ void CategorySelection::DrawSelectors(const std::vector<CategorySelector>& list,
   if (buttonsWrapper) {
     for (const auto& child : buttonsWrapper->children()) engine::World::Current().Destroy(child.get());
   }
+  HideLockedLine();
   std::vector<CategorySelector> shown;
   Collect(list, level, shown);
   for (const CategorySelector& selector : shown) InstantiateSelectorButton(selector);
@@ -103,6 +131,7 @@ void CategorySelection::DrawSelectors(const std::vector<CategorySelector>& list,
       ShowBackAndTitle(false);
       return;
     }
+    engine::ui::ScreenTransition::Begin();
     if (title) title->SetText(GameController::Instance()->GetLocalizedValue(LocalizationItemType::select_category));
     DrawSelectors(categorySelectors, level - 1);
   });
@@ -165,6 +194,8 @@ void CategorySelection::InstantiateSelectorButton(const CategorySelector& select
     if (progress) progress->SetText(std::to_string(node.CompletedLength()) + "/" + std::to_string(node.Length()));
     if (dynamic_cast<const SubCategory*>(&node)) {
       if (engine::Object* folder = button->Find("Bar/Progress/Text/Folder")) folder->SetActive(true);
+      // The mark sits just before the numbers, so the numbers give it room.
+      if (progress) InsetLeft(progress->gameObject().rect(), kFolderRoom);
     }
     if (engine::Object* bar = button->Find("Bar/ProgressBar"); bar && node.Length() > 0) {
       const float share = static_cast<float>(node.CompletedLength()) / static_cast<float>(node.Length());
@@ -175,7 +206,11 @@ void CategorySelection::InstantiateSelectorButton(const CategorySelector& select
   } else {
     if (progress) {
       progress->SetText(engine::unicode::ToUpper(GameController::Instance()->GetLocalizedValue(LocalizationItemType::locked_text)));
+      // Without progress to show, the locked text takes the track's place as well as its own.
+      FillParent(progress->gameObject().rect());
     }
+    if (engine::Object* track = button->Find("Bar/Track")) track->SetActive(false);
+    if (engine::Object* lock = button->Find("Icon/Lock")) lock->SetActive(true);
     if (auto* color = button->GetComponent<SpriteColor>()) {
       color->OnColorApplied = {[image = engine::Ref<engine::ui::Image>(button->GetComponent<engine::ui::Image>())] {
         if (!image) return;
@@ -195,11 +230,13 @@ void CategorySelection::OnSelectorClicked(const CategorySelector& selector) {
   const ICategory& node = *selector.category;
   if (!node.IsUnlocked()) {
     SoundsController::PlayShared("wrong");
+    ExplainLocked(node);
     return;
   }
   const std::vector<CategorySelector> children = selector.childrenSelectors();
   if (!children.empty()) {
     SoundsController::PlayShared("blup");
+    engine::ui::ScreenTransition::Begin();
     DrawSelectors(children, selector.level + 1);
     if (title) title->SetText(node.LocalizedName());
     return;
@@ -214,6 +251,24 @@ void CategorySelection::OnSelectorClicked(const CategorySelector& selector) {
   }
   GameController::Instance()->CurrentCategory = *category;
   Utils::LoadScene(1);
+}
+
+void CategorySelection::ExplainLocked(const ICategory& node) {
+  const GameController* controller = GameController::Instance();
+  const LocalizationItemType key = dynamic_cast<const SubCategory*>(&node) ? LocalizationItemType::locked_subcategory_hint
+                                                                          : LocalizationItemType::locked_category_hint;
+  // Content published before these lines existed has no text for them: the wrong sound alone
+  // then answers the tap rather than a line reading "Undefined".
+  if (!controller || !controller->LocalizedText || !controller->LocalizedText->count(key)) return;
+  if (!lockedLine && lockedLinePrefab) {
+    engine::Object* created = engine::Templates::Instantiate(*lockedLinePrefab, &gameObject());
+    lockedLine = engine::Ref<FadingLine>(created ? created->GetComponent<FadingLine>() : nullptr);
+  }
+  if (lockedLine) lockedLine->Show(controller->GetLocalizedValue(key));
+}
+
+void CategorySelection::HideLockedLine() {
+  if (lockedLine) lockedLine->Hide();
 }
 
 }  // namespace game

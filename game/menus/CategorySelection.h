@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/gfx/Sprite.h"
 #include "game/menus/CategorySelector.h"
+#include "game/menus/FadingLine.h"
 
 namespace engine::ui {
 class Button;
@@ -47,6 +48,7 @@ class CategorySelection : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   engine::Task Load();
@@ -56,8 +58,13 @@ class CategorySelection : public engine::Component {
   // From the web content store a node's icon is not cached until asked for: it is fetched in the
   // background and replaces the default picture when it arrives. Each icon is asked for once.
   void FetchMissingIcon(const ICategory& node, engine::ui::Image* image);
+  // A tap on a locked node says, in a line near the bottom, what opens it; one line at a time.
+  void ExplainLocked(const ICategory& node);
+  void HideLockedLine();
 
   std::set<std::string> iconsAskedFor;
+  std::optional<engine::Prefab> lockedLinePrefab;
+  engine::Ref<FadingLine> lockedLine;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/platform/Quit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenTransition.h"
 #include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
 #include "game/menus/CategorySelection.h"
@@ -17,6 +18,7 @@
 #include "game/popups/MoreGamesPopup.h"
 #include "game/popups/PopupButtons.h"
 #include "game/popups/SettingsPopup.h"
+#include "game/services/SoundIcon.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
 
@@ -53,6 +55,7 @@ void MainMenuManager::Awake() {
   rootLevelSubscription = CategorySelection::OnRootLevelReached.Subscribe(
       [categoriesPanel = categories, buttonsPanel = buttons](bool) {
         if (!categoriesPanel) return;
+        engine::ui::ScreenTransition::Begin();
         categoriesPanel->SetActive(false);
         if (buttonsPanel) buttonsPanel->SetActive(true);
       });
@@ -96,6 +99,7 @@ engine::Task MainMenuManager::StartUp() {
   controller = GameController::Instance();
   langNotChosen = engine::Preferences::GetInt("lang_chosen", 0) == 0;
   if (!MusicOrSoundsOn()) Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
+  ShowSoundIcon(sounds.Get(), MusicOrSoundsOn());
   OnClick(play, [this] { PlayHandler(); });
   OnClick(exit, [] { engine::platform::RequestQuit(); });
   OnClick(sounds, [this] { Utils::ToggleSoundsAndMusic(sounds.Get()); });
@@ -129,6 +133,7 @@ engine::Task MainMenuManager::StartUp() {
 
 void MainMenuManager::PlayHandler() {
   SoundsController::PlayShared("blup");
+  engine::ui::ScreenTransition::Begin();
   if (buttons) buttons->SetActive(false);
   if (categories) categories->SetActive(true);
 }
@@ -153,6 +158,7 @@ void MainMenuManager::RefreshSoundsButton() {
   } else if (ImageAlpha(sounds) != 0.5f) {
     Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
   }
+  ShowSoundIcon(sounds.Get(), MusicOrSoundsOn());
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/menus/CategorySelection.h"
 #include "game/menus/DebugButton.h"
+#include "game/menus/FadingLine.h"
 #include "game/menus/Gallery.h"
 #include "game/menus/MainMenuManager.h"
 
@@ -14,6 +15,7 @@ void RegisterMenuComponents() {
   ComponentRegistry::Register<CategorySelection>();
   ComponentRegistry::Register<DebugButton>();
   ComponentRegistry::Register<Gallery>();
+  ComponentRegistry::Register<FadingLine>();
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ void LanguagesPopup::OnOpen() {
       // A missing flag leaves the name alone on its row rather than a blank block beside it.
       flag->object()->SetActive(sprite != nullptr);
     }
+    if (engine::Object* check = row->Find("Check")) {
+      check->SetActive(localization.filename == controller->CurrentLocalization.filename);
+    }
     if (auto* button = row->GetComponent<engine::ui::Button>()) {
       const std::string filename = localization.filename;
       button->onClick().AddListener([this, filename] {

@@ -5,6 +5,7 @@
 #include "game/popups/LanguagesPopup.h"
 #include "game/popups/PopupButtons.h"
 #include "game/popups/PrivacyPopup.h"
+#include "game/services/SoundIcon.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
 #include "game/services/Utils.h"
@@ -52,6 +53,7 @@ engine::Task SettingsPopup::SoundButtons() {
   SoundsController* player = SoundsController::instance();
   if (player && !player->isMusic) Utils::ShiftImageAlpha(music.Get(), -0.5f);
   if (player && !player->isSounds) Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
+  ShowSoundIcon(sounds.Get(), !player || player->isSounds);
   OnClick(music, [this] {
     Utils::ToggleMusic(music.Get());
     OnSoundsChange();

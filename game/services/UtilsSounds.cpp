@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/services/SoundIcon.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
 
@@ -34,6 +35,7 @@ void Utils::ToggleSounds(engine::ui::Button* button, bool state) {
   SoundsController* sounds = SoundsController::instance();
   if (!sounds) return;
   ShiftImageAlpha(button, state ? 0.5f : -0.5f);
+  ShowSoundIcon(button, state);
   sounds->SetSound(state);
 }
 
@@ -42,6 +44,7 @@ void Utils::ToggleSoundsAndMusic(engine::ui::Button* button) {
   if (!sounds) return;
   const bool switchOn = !sounds->isMusic && !sounds->isSounds;
   ShiftImageAlpha(button, switchOn ? 0.5f : -0.5f);
+  ShowSoundIcon(button, switchOn);
   sounds->SetMusic(switchOn);
   sounds->SetSound(switchOn);
 }

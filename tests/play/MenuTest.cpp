@@ -167,7 +167,7 @@ TEST_F(MenuTest, SubcategoryTreeShowsProgressLocksAndNavigatesBack) {
   EXPECT_EQ(Button(0, "Bar/Progress/Text"), "3/24");
   EXPECT_FALSE(Active(std::string(kButtons) + "/CategoryButton[0]/Bar/Progress/Text/Folder"));
   engine::RectTransform& bar = Find(std::string(kButtons) + "/CategoryButton[0]/Bar/ProgressBar")->rect();
-  EXPECT_NEAR(bar.anchoredPosition().x, -320 + 3.0f / 24.0f * bar.rect().width, 1e-3);
+  EXPECT_NEAR(bar.anchoredPosition().x, (3.0f / 24.0f - 1) * bar.rect().width, 1e-3);
   EXPECT_FALSE(Active(std::string(kButtons) + "/CategoryButton[1]/Bar/ProgressBar"))
       << "nothing solved shows no fill, not even a sliver at the bar's edge";
 
@@ -259,7 +259,7 @@ TEST_F(MenuTest, MoreGamesButtonShowsOnAColdStartAndAfterALanguageReload) {
   EditGameSettings([](Json& game) {
     game["isMoreGamesEnabled"] = true;
     game["moreGamesItems"] = Json::array({{{"gameName", "Other game"},
-                                           {"gameLink", "https://example.com/other"},
+                                           {"gameLink", "https://play.google.com/store/apps/details?id=org.other"},
                                            {"gameDescription", ""},
                                            {"gamePicture", "ui/star"}}});
   });

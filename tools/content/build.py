@@ -49,7 +49,6 @@ def picture_jobs(catalog, texts, root):
             for name, single in zip(names, emoji if isinstance(emoji, list) else [emoji]):
                 if single:
                     jobs.append((single, LEVEL_SIZE, 40, folder / (name + ".png")))
-    jobs.append(("🫴", 256, 8, root / "ui" / "hand.png"))
     return jobs
 
 
@@ -70,6 +69,7 @@ def render_ui(root):
         for future in futures:
             future.result()
     pictures.write_png_rgba(root / "ui" / "pen.png", 64, 64, ui_art.pen_alpha)
+    pictures.render_svg(ui_art.hand_with_sleeve(pictures.emoji_body("🫴")), root / "ui" / "hand.png")
     write_sprite_borders(root / "ui")
 
 

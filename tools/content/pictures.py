@@ -25,16 +25,21 @@ def twemoji_file(emoji):
     return path
 
 
-def emoji_svg(emoji, size, margin):
-    """An SVG of the given pixel size with the emoji centred inside a margin."""
+def emoji_body(emoji):
+    """The drawing inside the emoji's SVG, in Twemoji's 36 x 36 units."""
     source = twemoji_file(emoji).read_text(encoding="utf-8")
     match = re.search(r"<svg\b[^>]*>(.*)</svg>\s*$", source, re.S)
     if not match:
         raise ValueError("unexpected SVG layout in " + twemoji_file(emoji).name)
+    return match.group(1)
+
+
+def emoji_svg(emoji, size, margin):
+    """An SVG of the given pixel size with the emoji centred inside a margin."""
     inner = size - 2 * margin
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
             '<svg x="%d" y="%d" width="%d" height="%d" viewBox="0 0 36 36">%s</svg></svg>'
-            % (size, size, size, size, margin, margin, inner, inner, match.group(1)))
+            % (size, size, size, size, margin, margin, inner, inner, emoji_body(emoji)))
 
 
 def strip_png(data):

@@ -212,6 +212,28 @@ def character_sad():
                '<path d="M352 300 Q336 330 352 345 Q368 330 352 300 Z" fill="#4FC3F7"/>')
 
 
+def hand_with_sleeve(hand_body):
+    """The hand that carries the level picture in: Twemoji's open palm turned to point left,
+    its wrist going on into a forearm and a sleeve that run to the right edge. The scene lets the
+    sleeve reach past the screen's edge, so the arm never ends in a cut the player can see."""
+    scale = 240 / 36.0
+    hand = '<g transform="translate(248 8) scale(%.4f %.4f)">%s</g>' % (-scale, scale, hand_body)
+    arm = ('<path d="M244 157 L336 150 L336 229 L244 223 Z" fill="#FFDC5D"/>'
+           '<path d="M244 223 L336 229 L336 240 L244 234.5 Z" fill="#EF9645"/>')
+    sleeve = ('<rect x="318" y="132" width="210" height="120" rx="18" fill="#3949AB"/>'
+              '<rect x="318" y="132" width="30" height="120" rx="12" fill="#5C6BC0"/>'
+              '<path d="M372 160 Q420 170 512 162 M380 222 Q440 214 512 224" fill="none" '
+              'stroke="#283593" stroke-width="6" stroke-linecap="round"/>')
+    return svg(512, 256, arm + hand + sleeve)
+
+
+def app_icon():
+    """The window's icon: the menu's star in the theme's amber on a rounded Primary tile."""
+    star = ICONS["star"].split(">", 1)[1].rsplit("</svg>", 1)[0].replace(W, "#FFB300")
+    return icon('<rect x="4" y="4" width="120" height="120" rx="26" fill="#3949AB"/>'
+                '<g transform="translate(64 66) scale(0.82) translate(-64 -68)">%s</g>' % star)
+
+
 def all_sprites():
     """name -> SVG text of every vector sprite."""
     sprites = dict(ICONS)
@@ -219,7 +241,7 @@ def all_sprites():
     sprites.update({"plank": plank(), "scratch_film": scratch_film(), "confetti": confetti(),
                     "spark": spark(), "no_image": no_image(), "character": character(),
                     "character_sad": character_sad(), "spatula_blade": spatula_blade(),
-                    "spatula_handle": spatula_handle(), "film_flake": film_flake()})
+                    "spatula_handle": spatula_handle(), "film_flake": film_flake(), "app_icon": app_icon()})
     return sprites
 
 

@@ -164,7 +164,7 @@ TEST(LocalizationItemType, NamesRoundTrip) {
   }
   EXPECT_EQ(ToString(LocalizationItemType::continue_), "continue");
   EXPECT_EQ(ToString(LocalizationItemType::education_chance_to_mistake), "education_chance_to_mistake");
-  EXPECT_EQ(ToString(static_cast<LocalizationItemType>(72)), "");
+  EXPECT_EQ(ToString(static_cast<LocalizationItemType>(kLocalizationItemTypeCount)), "");
   EXPECT_FALSE(LocalizationItemTypeFromName("COINS").has_value());
 }
 
