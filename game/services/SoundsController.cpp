@@ -42,8 +42,14 @@ void SoundsController::Deserialize(const engine::Json& fields, engine::TemplateC
       if (auto clip = LoadAssetClip(entry.get<std::string>())) sounds.push_back(clip);
     }
   }
-  const std::string music = engine::fields::String(fields, "music");
-  if (!music.empty()) musicPlayer.SetClip(LoadAssetClip(music));
+  const std::string musicFile = engine::fields::String(fields, "music");
+  if (!musicFile.empty()) music = LoadAssetClip(musicFile);
+  if (auto it = fields.find("sceneMusic"); it != fields.end() && it->is_object()) {
+    for (const auto& [scene, file] : it->items()) {
+      if (file.is_string()) sceneMusic[scene] = LoadAssetClip(file.get<std::string>());
+    }
+  }
+  musicPlayer.SetClip(music);
   musicPlayer.SetLoop(engine::fields::Bool(fields, "musicLoop", true));
   musicPlayer.SetVolume(engine::fields::Float(fields, "musicVolume", 0.5f));
   soundsPlayer.SetVolume(engine::fields::Float(fields, "soundsVolume", 1.0f));
@@ -78,8 +84,25 @@ engine::Task SoundsController::StartUp() {
     soundsBag[name] = clip;
   }
   engine::World::Current().DontDestroyOnLoad(object());
+  musicPlayer.SetClip(MusicForScene(engine::World::Current().activeScene().name()));
   musicPlayer.Play();
   started = true;
+}
+
+void SoundsController::Update() {
+  if (started) PlaySceneMusic();
+}
+
+void SoundsController::PlaySceneMusic() {
+  const auto& wanted = MusicForScene(engine::World::Current().activeScene().name());
+  if (wanted == musicPlayer.clip()) return;
+  musicPlayer.SetClip(wanted);
+  musicPlayer.Play();
+}
+
+const std::shared_ptr<engine::AudioClip>& SoundsController::MusicForScene(const std::string& sceneName) const {
+  auto it = sceneMusic.find(sceneName);
+  return it != sceneMusic.end() ? it->second : music;
 }
 
 void SoundsController::PlaySound(const std::string& name, float volume) {

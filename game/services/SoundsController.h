@@ -13,7 +13,8 @@
 namespace game {
 
 // Plays the music and the named sound effects of the whole game; each channel can be switched off,
-// and the choice persists in the preferences "Music" and "Sounds".
+// and the choice persists in the preferences "Music" and "Sounds". It outlives scene changes, so it
+// holds every scene's track: a scene named in "sceneMusic" gets its own, the others "music".
 class SoundsController : public engine::Component {
   ENGINE_COMPONENT("SoundsController")
 
@@ -34,6 +35,8 @@ class SoundsController : public engine::Component {
   void SetSound(bool state);
   void StopAllSounds();
   void AddNewSounds(const std::vector<std::string>& names);
+  // The track the scene of that name plays.
+  const std::shared_ptr<engine::AudioClip>& MusicForScene(const std::string& sceneName) const;
 
   std::vector<std::shared_ptr<engine::AudioClip>> sounds;
   engine::MusicPlayer musicPlayer;
@@ -44,12 +47,17 @@ class SoundsController : public engine::Component {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   engine::Task StartUp();
+  // Switches to the active scene's track; the one already playing goes on undisturbed.
+  void PlaySceneMusic();
 
   static engine::Ref<SoundsController> shared;
   bool started = false;
+  std::shared_ptr<engine::AudioClip> music;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>> sceneMusic;
 };
 
 }  // namespace game

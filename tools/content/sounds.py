@@ -1,7 +1,8 @@
-"""Sound effects and the music loop, synthesised with sox. -R makes sox's noise and
-dither repeatable, so every build writes the same bytes."""
+"""Sound effects, synthesised with sox, and the music loops of music.py. -R makes sox's
+noise and dither repeatable, so every build writes the same bytes."""
 import subprocess
-from pathlib import Path
+
+import music
 
 RATE = "22050"
 OUT = ["-r", RATE, "-b", "16", "-c", "1"]
@@ -33,11 +34,6 @@ EFFECTS = {
     "rain": [["synth", "2.0", "pinknoise", "highpass", "900", "lowpass", "5000", "fade", "h", "0.3", "2.0", "0.6", "vol", "0.25"]],
 }
 
-# Calm loop: four slow chords (C, Am, F, G), four seconds each, soft sine pads.
-CHORDS = [("261.6", "329.6", "392.0"), ("220.0", "261.6", "329.6"),
-          ("174.6", "220.0", "261.6"), ("196.0", "246.9", "293.7")]
-
-
 def run(cmd):
     done = subprocess.run(cmd, capture_output=True, text=True)
     if done.returncode != 0:
@@ -54,20 +50,9 @@ def build_effect(name, chains, out_dir, work_dir):
     run(["sox", "-R", "-D"] + parts + OUT + [str(target)])
 
 
-def build_music(out_dir, work_dir):
-    parts = []
-    for i, (a, b, c) in enumerate(CHORDS):
-        part = work_dir / ("music_%d.wav" % i)
-        run(["sox", "-R", "-D", "-n"] + OUT + [str(part), "synth", "4", "sine", a, "sine", b, "sine", c,
-                                                 "remix", "-", "tremolo", "0.5", "20",
-                                                 "fade", "h", "0.8", "4", "0.8", "vol", "0.12"])
-        parts.append(str(part))
-    run(["sox", "-R", "-D"] + parts + OUT + [str(out_dir / "music.wav")])
-
-
 def build_all(out_dir, work_dir):
     out_dir.mkdir(parents=True, exist_ok=True)
     work_dir.mkdir(parents=True, exist_ok=True)
     for name, chains in EFFECTS.items():
         build_effect(name, chains, out_dir, work_dir)
-    build_music(out_dir, work_dir)
+    music.build_music(out_dir)
