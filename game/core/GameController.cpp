@@ -16,6 +16,7 @@
 #include "game/popups/SavedProgressPopup.h"
 #include "game/resources/LocalResourcesManager.h"
 #include "game/resources/RemoteResourcesManager.h"
+#include "game/services/StoreAddress.h"
 #include "game/services/Utils.h"
 
 namespace game {
@@ -139,6 +140,7 @@ void GameController::OnStepCompleted(ILoadingStep* step) {
       if (!loaded) break;
       gameSettings = *loaded;
       ClampToEditorRanges(*gameSettings);
+      ReportPlaceholderStoreAddresses(*gameSettings);
       saveManager = std::make_unique<game::SaveManager>(*gameSettings);
       gameSettings->nonpersonalizedAds = engine::Preferences::GetInt("gdpr", 0) == 1;
       _inAppProducts = gameSettings->inAppProducts;

@@ -21,6 +21,7 @@
 #include "game/popups/RatePopup.h"
 #include "game/popups/SuggetGPGamesPopup.h"
 #include "game/services/Education.h"
+#include "game/services/StoreAddress.h"
 #include "game/services/Utils.h"
 
 namespace game {
@@ -153,7 +154,9 @@ bool LevelStateController::IsDueAtLevel(int index, int divisor) {
 
 void LevelStateController::SuggestPopups() {
   GameController& controller = *GameController::Instance();
-  const bool rateDue = controller.IsRatePopupNeeded() && engine::Preferences::GetInt("rate", 0) == 0 &&
+  // Never ask for a rating that would send the player to a placeholder store page.
+  const bool rateDue = controller.IsRatePopupNeeded() && !IsPlaceholderAddress(GameController::AppUrl()) &&
+                       engine::Preferences::GetInt("rate", 0) == 0 &&
                        IsDueAtLevel(currentLevel.index, controller.AfterEeachLevel());
   const bool signInDue = controller.GooglePlaySaves() && !controller.InstaLoginGpGames() &&
                          engine::Preferences::GetInt("gpgames", 0) == 0 &&

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/popups/PopupRows.h"
+#include "game/services/StoreAddress.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ void MoreGamesPopup::OnOpen() {
   const GameController* controller = GameController::Instance();
   if (!controller || !controller->IsSettingsReady()) return;
   for (const AnotherPublisherGame& game : controller->MoreGamesItems()) {
+    if (IsPlaceholderAddress(game.gameLink)) continue;  // no row that leads to a placeholder page
     engine::Object* row = InstantiateRow(rowTemplate, button.Get());
     if (!row) return;
     if (auto* icon = At<engine::ui::Image>(*row, "row/iconBack/icon")) icon->SetSpritePath(game.gamePicture);

@@ -195,6 +195,7 @@ TEST_F(LevelTest, TypingReachesTheBoardOnlyWhileNothingIsInFrontOfIt) {
 }
 
 TEST_F(LevelTest, TheRatePopupAtLevelStartTakesTheKeysUntilItCloses) {
+  ChangeSettings({{"gpAppUrl", "https://play.google.com/store/apps/details?id=org.glimpse.game"}});  // a real-looking page
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   OpenLevelAt("fruit_veg", 10);  // a multiple of afterEeachLevel: the rate popup is due

@@ -61,7 +61,7 @@ class PopupCaptionTest : public PlayFixture, public ::testing::WithParamInterfac
     game["unityAds"] = true;
     game["unityAdsGooglePlay"] = "glimpse-test";
     game["moreGamesItems"] = Json::array({{{"gameName", "Glimpse of the Sea: Fish and Shells"},
-                                           {"gameLink", "https://example.com/sea"},
+                                           {"gameLink", "https://play.google.com/store/apps/details?id=org.sea"},
                                            {"gameDescription", "Name the fish, the shells and the boats of the harbour"},
                                            {"gamePicture", "ui/star"}}});
     engine::files::Write(settings.string(), game.dump(2));

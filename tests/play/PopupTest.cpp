@@ -170,7 +170,7 @@ TEST_F(PopupTest, LongContentKeepsAViewportOf820AndScrolls) {
   game["moreGamesItems"] = Json::array();
   for (int i = 0; i < 12; ++i) {
     game["moreGamesItems"].push_back({{"gameName", "Game " + std::to_string(i)},
-                                      {"gameLink", "https://example.com/" + std::to_string(i)},
+                                      {"gameLink", "https://play.google.com/store/apps/details?id=org.game" + std::to_string(i)},
                                       {"gameDescription", i % 2 ? "" : "A fine game"},
                                       {"gamePicture", "ui/star"}});
   }
