@@ -96,7 +96,6 @@ bool Application::Start(const std::function<void()>& registerComponents) {
   ui::KeyNavigation::Reset();
   world_ = std::make_unique<World>();
   assets::UseSceneFiles(*world_);
-  ui::InstallLayout(*world_);
   ui::Screen::SetAspect(static_cast<float>(options_.width) / static_cast<float>(options_.height));
   UpdateScreenSize();
 
@@ -184,8 +183,10 @@ void Application::Step(bool draw, const std::function<void()>& feedInput) {
   world_->BeginFrame(kStepSeconds);
   ui::EventSystem::Process(*world_);
   ui::KeyNavigation::Process(*world_);
-  world_->Update();  // layout runs as a late step
+  world_->Update();
   FrameServices::PollAll();
+  // Once a step, after everything the update and the services' answers changed.
+  ui::LayoutAll(*world_);
   if (draw) {
     renderer_->BeginFrame(gfx::Color::Black());  // the letterbox bars
     ui::DrawWorld(*world_, *renderer_);

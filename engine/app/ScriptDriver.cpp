@@ -198,7 +198,7 @@ Object* ScriptDriver::FindActive(const std::string& path, std::string& reason) c
 std::optional<Vec2> ScriptDriver::ScreenCentre(const std::string& path, std::string& reason) const {
   Object* object = FindActive(path, reason);
   if (!object) return std::nullopt;
-  ui::LayoutAll(app_.world());  // an object made this frame has not been laid out yet
+  ui::LayoutAll(app_.world());  // an object made at the end of the last frame is not laid out yet
   const Vec2 centre = ui::Screen::ToScreen(object->rect().WorldBounds().center());
   const Rect viewport = ui::Screen::Viewport();
   if (!viewport.Contains(centre)) {

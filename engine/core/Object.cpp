@@ -13,6 +13,7 @@ Object::Object(std::string name) : name_(std::move(name)), rect_(*this) {}
 
 Object::~Object() {
   MarkDead();
+  lookups_.clear();
   components_.clear();
   children_.clear();
 }
@@ -190,6 +191,7 @@ Component* Object::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   if (activeInHierarchy() && scene()) {
     raw->RunAwake();
     if (raw->enabled_ && raw->object_) raw->RunEnable();
@@ -207,6 +209,7 @@ void Object::RemoveComponentNow(Component* component) {
     }
     component->StopAllCoroutines();
     components_.erase(it);
+    lookups_.clear();
     return;
   }
 }

@@ -66,14 +66,16 @@ class Object : public Trackable {
     return raw;
   }
   Component* AddComponent(std::unique_ptr<Component> component);
+  // Look-ups by type are remembered per object until a component is added or removed: layout,
+  // drawing and hit tests ask the same objects the same questions every frame.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
+    return static_cast<T*>(LookUp<T>().first);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
+    const TypeLookup found = LookUp<T>();
+    if (found.count <= 1) return found.first ? std::vector<T*>{static_cast<T*>(found.first)} : std::vector<T*>{};
     std::vector<T*> out;
     for (const auto& c : components_)
       if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
@@ -99,6 +101,30 @@ class Object : public Trackable {
   friend class Component;
   friend class TemplateTreeBuilder;
 
+  // What a look-up by one type found: the first match (as that type) and how many there are.
+  struct TypeLookup {
+    const void* type;
+    void* first;
+    size_t count;
+  };
+  // One variable per type; only its address is used, as the key of that type's look-up.
+  template <class T>
+  static inline char typeKey = 0;
+  template <class T>
+  const TypeLookup& LookUp() const {
+    for (const TypeLookup& known : lookups_)
+      if (known.type == &typeKey<T>) return known;
+    TypeLookup found{&typeKey<T>, nullptr, 0};
+    for (const auto& c : components_) {
+      auto* typed = dynamic_cast<T*>(c.get());
+      if (!typed) continue;
+      if (!found.first) found.first = const_cast<void*>(static_cast<const void*>(typed));
+      ++found.count;
+    }
+    lookups_.push_back(found);
+    return lookups_.back();
+  }
+
   Component* Attach(std::unique_ptr<Component> component);
   std::unique_ptr<Object> DetachChild(Object* child);
   void AdoptChild(std::unique_ptr<Object> child, int index = -1);
@@ -115,6 +141,7 @@ class Object : public Trackable {
   Scene* scene_ = nullptr;  // set on roots; children ask their root
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<TypeLookup> lookups_;  // emptied whenever components_ changes
   RectTransform rect_;
 };
 

@@ -11,15 +11,16 @@
 namespace engine::ui {
 namespace {
 
+constexpr int kMaxPasses = 8;
+
 // Parents before children; on one object the size fitter before the group, so the group lays
 // out in the size the fitter chose.
 void Collect(Object& object, std::vector<Ref<LayoutController>>& out) {
   if (!object.activeSelf() || object.IsDestroyPending()) return;
-  for (const auto& component : object.components())
-    if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component.get()); fitter && fitter->enabled())
-      out.emplace_back(fitter);
-  for (const auto& component : object.components())
-    if (auto* group = dynamic_cast<LayoutGroup*>(component.get()); group && group->enabled()) out.emplace_back(group);
+  for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>())
+    if (fitter->enabled()) out.emplace_back(fitter);
+  for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
+    if (group->enabled()) out.emplace_back(group);
   for (const auto& child : object.children()) Collect(*child, out);
 }
 
@@ -47,10 +48,15 @@ void LayoutAll(World& world) {
   static std::vector<Ref<LayoutController>> controllers;
   controllers.clear();
   for (Object* root : world.AllRoots()) Collect(*root, controllers);
-  // A size fitter below a group may change what the group reads: a second pass settles it.
-  for (int pass = 0; pass < 2; ++pass)
+  // A size fitter below a group may change what the group reads, one nesting level a pass: the
+  // passes go on until one changes nothing. A layout that never settles (text wrapping anew at
+  // the size it causes) stops at the cap and goes on next frame.
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    bool changed = false;
     for (const auto& controller : controllers)
-      if (LayoutController* live = controller.Get()) live->Relayout();
+      if (LayoutController* live = controller.Get()) changed = live->Relayout() || changed;
+    if (!changed) break;
+  }
 }
 
 void InstallLayout(World& world) {

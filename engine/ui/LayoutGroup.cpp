@@ -5,12 +5,13 @@
 
 namespace engine::ui {
 
-void LayoutController::Relayout() {
+bool LayoutController::Relayout() {
   std::vector<float> inputs = Inputs();
-  if (!dirty_ && inputs == lastInputs_) return;
+  if (!dirty_ && inputs == lastInputs_) return false;
   Apply();
   lastInputs_ = std::move(inputs);
   dirty_ = false;
+  return true;
 }
 
 std::vector<Object*> LayoutGroup::LaidOutChildren() const {

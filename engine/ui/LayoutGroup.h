@@ -18,8 +18,8 @@ struct Padding {
 // Something the layout pass runs, parents before children (layout groups, size fitters).
 class LayoutController : public Component {
  public:
-  // Lays out again when anything it reads changed since the last time.
-  void Relayout();
+  // Lays out again when anything it reads changed since the last time; true when it did.
+  bool Relayout();
   // Lays out on the next pass even when nothing seems changed.
   void SetDirty() { dirty_ = true; }
 
