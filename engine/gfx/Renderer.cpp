@@ -87,6 +87,7 @@ void Renderer::Draw9Slice(const Sprite& sprite, const Quad& corners, Color color
       if (fractionX[i + 1] <= fractionX[i] || fractionY[j + 1] <= fractionY[j]) continue;
       const Rect source{sourceX[i], sourceY[j], sourceX[i + 1] - sourceX[i], sourceY[j + 1] - sourceY[j]};
       if (texture != nullptr && (source.width <= 0 || source.height <= 0)) continue;
+      if (fastPaths_ && !sprite.SliceVisible(i, j)) continue;
       DrawQuad(texture, source, {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)}, color);
     }
   }

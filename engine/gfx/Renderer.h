@@ -62,6 +62,11 @@ class Renderer {
 
   const RenderStats& Stats() const { return *stats_; }
 
+  // Shortcuts that leave every pixel as it was: opaque quads drawn without blending, 9-slice pieces
+  // without a visible pixel skipped. On by default; off draws every quad the plain way, to compare.
+  void SetFastPaths(bool on) { fastPaths_ = on; }
+  bool FastPaths() const { return fastPaths_; }
+
   // The corners of an axis-aligned screen rect, upright.
   static Quad Corners(const Rect& screenRect);
 
@@ -76,6 +81,7 @@ class Renderer {
 
  private:
   std::vector<Rect> clips_;
+  bool fastPaths_ = true;
 };
 
 }  // namespace engine::gfx

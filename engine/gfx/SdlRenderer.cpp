@@ -145,9 +145,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Headless(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface, bool recordsFrames)
-    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)), recordsFrames_(recordsFrames) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-}
+    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)), recordsFrames_(recordsFrames) {}
 
 SdlRenderer::~SdlRenderer() {
   SDL_Renderer* renderer = device_->renderer;
@@ -231,6 +229,13 @@ void SdlRenderer::Execute(const Command& command) {
     }
     case Command::Kind::Quad: break;
   }
+  // Blending an opaque source only costs time: the result is the source itself.
+  const SDL_BlendMode blend = command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (command.native == nullptr) {
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+  } else {
+    SDL_SetTextureBlendMode(command.native, blend);
+  }
   const Quad& corners = command.corners;
   if (!IsUprightRect(corners)) {
     DrawGeometry(command);
@@ -265,7 +270,6 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
       texture.Binding()->uploadedVersion = texture.Version();
       return nullptr;
     }
-    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     texture.SetBinding(std::make_unique<SdlBinding>(device_, stats_, native, texture.Width(), texture.Height()));
     binding = static_cast<SdlBinding*>(texture.Binding());
@@ -301,6 +305,7 @@ void SdlRenderer::Draw(const Texture* texture, const Rect& source, const Quad& c
     command.textureWidth = texture->Width();
     command.textureHeight = texture->Height();
   }
+  command.opaque = FastPaths() && ToByte(color.a) == 255 && (texture == nullptr || texture->IsOpaque());
   Submit(command);
 }
 

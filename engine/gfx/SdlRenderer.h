@@ -58,9 +58,11 @@ class SdlRenderer final : public Renderer {
     Rect source;  // the clip rect for Clip
     Quad corners{};
     Color color;
+    // Fully covers what is under it (an opaque colour over an opaque texture or none): drawn without blending.
+    bool opaque = false;
     bool operator==(const Command& other) const {
       return kind == other.kind && copy == other.copy && version == other.version && source == other.source &&
-             corners == other.corners && color == other.color;
+             corners == other.corners && color == other.color && opaque == other.opaque;
     }
   };
 

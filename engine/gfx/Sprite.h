@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/gfx/Texture.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine::gfx {
@@ -23,6 +24,20 @@ struct Sprite {
 
   // The whole texture.
   static Sprite FromTexture(std::shared_ptr<Texture> texture, Vec2 pivot = {0.5f, 0.5f});
+
+  // Whether the 9-slice piece in `column` and `row` (0 to 2, from the bottom-left) holds a pixel
+  // that is not fully transparent. Worked out once per texture version, rect and border.
+  bool SliceVisible(int column, int row) const;
+
+ private:
+  struct SliceVisibility {
+    const Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    Rect rect;
+    SliceBorder border;
+    std::uint16_t visible = 0;  // bit column + 3 × row
+  };
+  mutable SliceVisibility slices_;
 };
 
 }  // namespace engine::gfx

@@ -44,6 +44,23 @@ std::optional<PixelBlock> Texture::ChangedSince(std::uint64_t version) const {
   return changed;
 }
 
+bool Texture::IsOpaque() const {
+  if (opaqueVersion_ == version_) return opaque_;
+  const auto isOpaque = [](const Color32& pixel) { return pixel.a == 255; };
+  // An opaque picture that changed in known blocks stays opaque unless those blocks say otherwise.
+  const std::optional<PixelBlock> changed = opaque_ && opaqueVersion_ != 0 ? ChangedSince(opaqueVersion_) : std::nullopt;
+  if (changed) {
+    for (int row = changed->y; row < changed->y + changed->height && opaque_; ++row) {
+      const auto start = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_ + changed->x;
+      opaque_ = std::all_of(start, start + changed->width, isOpaque);
+    }
+  } else {
+    opaque_ = !Empty() && std::all_of(pixels_.begin(), pixels_.end(), isOpaque);
+  }
+  opaqueVersion_ = version_;
+  return opaque_;
+}
+
 Texture::Texture(int width, int height, std::string name)
     : width_(NonNegative(width)),
       height_(NonNegative(height)),

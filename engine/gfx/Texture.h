@@ -96,6 +96,9 @@ class Texture {
   // Where the pixels changed after `version`, when only known blocks changed since (the union of
   // them); nothing when the whole texture must be taken again.
   std::optional<PixelBlock> ChangedSince(std::uint64_t version) const;
+  // Every pixel of the uploaded version has alpha 255 (an empty texture is not opaque), so it may be
+  // drawn without blending. Worked out once per version, on first use.
+  bool IsOpaque() const;
 
   // For renderers only.
   TextureBinding* Binding() const { return binding_.get(); }
@@ -106,7 +109,10 @@ class Texture {
   void RequireBlock(int x, int y, int w, int h, std::size_t count) const;
   // Every pixel (or the size) changed: the next version counts as a whole new picture, even when
   // it is uploaded as a block.
-  void ForgetChanges() { firstPartialVersion_ = version_ + 2; }
+  void ForgetChanges() {
+    firstPartialVersion_ = version_ + 2;
+    opaqueVersion_ = 0;
+  }
 
   int width_ = 0;
   int height_ = 0;
@@ -119,6 +125,8 @@ class Texture {
   std::array<PixelBlock, kChangeHistory> recentChanges_{};
   std::uint64_t firstPartialVersion_ = 2;
   std::vector<Color32> pixels_;
+  mutable std::uint64_t opaqueVersion_ = 0;  // the version opaque_ belongs to; 0: not worked out yet
+  mutable bool opaque_ = false;
   mutable std::unique_ptr<TextureBinding> binding_;
 };
 

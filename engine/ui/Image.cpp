@@ -62,10 +62,17 @@ void Image::Draw(gfx::Renderer& renderer, const gfx::Color& color, Vec2 screenOf
   const Rect& source = sprite_->rect;
 
   if (type_ == Type::Sliced && !sprite_->border.IsZero()) {
-    gfx::Sprite drawn = *sprite_;
-    drawn.texture = texture;
+    const gfx::Sprite* drawn = sprite_.get();
+    if (texture != sprite_->texture) {
+      // Kept from frame to frame, so the pieces' visibility is worked out once, not every draw.
+      materialSprite_.texture = texture;
+      materialSprite_.rect = sprite_->rect;
+      materialSprite_.pivot = sprite_->pivot;
+      materialSprite_.border = sprite_->border;
+      drawn = &materialSprite_;
+    }
     const float worldScale = rect().lossyScale().x;
-    renderer.Draw9Slice(drawn, ScreenQuad(local, screenOffset), color,
+    renderer.Draw9Slice(*drawn, ScreenQuad(local, screenOffset), color,
                         Screen::Scale() * worldScale / std::max(0.001f, pixelsPerUnitMultiplier_));
     return;
   }

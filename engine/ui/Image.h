@@ -50,6 +50,13 @@ class Image : public Graphic {
   void Draw(gfx::Renderer& renderer, const gfx::Color& color, Vec2 screenOffset) override;
   void Deserialize(const Json& fields, TemplateContext& context) override;
 
+ protected:
+  // A solid fill, or a whole opaque picture stretched over the rect.
+  bool FillsRectOpaquely() const override {
+    if (!sprite_ || !sprite_->texture) return true;
+    return type_ == Type::Simple && !preserveAspect_ && !material_ && sprite_->texture->IsOpaque();
+  }
+
  private:
   Rect AspectFittedRect(const Rect& local) const;
 
@@ -62,6 +69,7 @@ class Image : public Graphic {
   bool preserveAspect_ = false;
   float pixelsPerUnitMultiplier_ = 1;
   std::shared_ptr<gfx::Material> material_;
+  gfx::Sprite materialSprite_;  // the sliced sprite over the material's picture
 };
 
 }  // namespace engine::ui

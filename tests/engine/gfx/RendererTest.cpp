@@ -148,5 +148,39 @@ TEST(Renderer, NineSliceDrawsNineQuadsAndKeepsBorders) {
   EXPECT_FLOAT_EQ(recorder.quads.front().second[1].x, 3.0f);
 }
 
+TEST(Renderer, NineSliceSkipsPiecesWithoutAVisiblePixelUnlessShortcutsAreOff) {
+  // A 12 × 12 frame with 4-pixel borders whose centre is fully transparent.
+  auto texture = Texture::CreateFilled(12, 12, {255, 255, 255, 255});
+  for (int y = 4; y < 8; ++y) {
+    for (int x = 4; x < 8; ++x) texture->SetPixel(x, y, {255, 255, 255, 0});
+  }
+  texture->Upload();
+  Sprite sprite = Sprite::FromTexture(texture);
+  sprite.border = {4, 4, 4, 4};
+  EXPECT_FALSE(sprite.SliceVisible(1, 1));
+  EXPECT_TRUE(sprite.SliceVisible(0, 0));
+  EXPECT_TRUE(sprite.SliceVisible(1, 2));
+
+  NullRenderer renderer(100, 100);
+  auto drawn = [&](bool fastPaths) {
+    renderer.SetFastPaths(fastPaths);
+    renderer.BeginFrame(Color::Black());
+    renderer.Draw9Slice(sprite, Renderer::Corners({10, 10, 80, 80}), Color::White());
+    const auto calls = renderer.Stats().drawCalls;
+    renderer.EndFrame();
+    return calls;
+  };
+  EXPECT_EQ(drawn(true), 8u);
+  EXPECT_EQ(drawn(false), 9u);
+
+  // One faint pixel in the centre, uploaded: the centre is drawn again.
+  texture->SetPixel(6, 5, {255, 255, 255, 1});
+  texture->Upload({6, 5, 1, 1});
+  EXPECT_EQ(drawn(true), 9u);
+  // A new border moves the pieces; their visibility follows.
+  sprite.border = {3, 3, 3, 3};
+  EXPECT_TRUE(sprite.SliceVisible(1, 1));
+}
+
 }  // namespace
 }  // namespace engine::gfx

@@ -216,5 +216,53 @@ TEST_F(SdlRendererTest, ChangedBlockUploadsAloneAndDrawsLikeAWholeUpload) {
   EXPECT_TRUE(log.messages.empty());
 }
 
+// Opaque items drawn without blending must leave the very pixels blending leaves, and translucent
+// ones must still blend: each item goes, scaled, over a translucent noisy background both ways.
+TEST_F(SdlRendererTest, ShortcutsLeaveEveryPixelAsBlendingDoes) {
+  std::mt19937 random(7);
+  auto noise = Texture::Create(64, 48);
+  for (Color32& pixel : noise->Pixels()) {
+    pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+             static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+  }
+  noise->Upload();
+  auto opaque = Texture::Create(5, 3);
+  for (Color32& pixel : opaque->Pixels()) pixel = {static_cast<std::uint8_t>(random()), 90, 200, 255};
+  opaque->Upload();
+  auto holed = opaque->Clone();
+  holed->SetPixel(2, 1, {0, 0, 0, 0});
+  holed->Upload();
+  struct Item {
+    const char* name;
+    const Texture* texture;
+    Color color;
+  };
+  const Item items[] = {
+      {"opaque fill", nullptr, Color(0.3f, 0.6f, 0.9f, 1)},
+      {"translucent fill", nullptr, Color(0.3f, 0.6f, 0.9f, 0.5f)},
+      {"opaque texture tinted", opaque.get(), Color(1, 0.5f, 0.25f, 1)},
+      {"opaque texture faded", opaque.get(), Color(1, 1, 1, 0.6f)},
+      {"texture with a hole", holed.get(), Color::White()},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    auto draw = [&](bool fastPaths) {
+      renderer->SetFastPaths(fastPaths);
+      renderer->BeginFrame(Color::Black());
+      renderer->DrawQuad(noise.get(), {0, 0, 64, 48}, Renderer::Corners({0, 0, 64, 48}), Color::White());
+      const Rect source = item.texture ? Rect{0, 0, 5, 3} : Rect{};
+      renderer->DrawQuad(item.texture, source, Renderer::Corners({3.5f, 2.25f, 41, 37}), item.color);
+      auto frame = renderer->ReadPixels();
+      renderer->EndFrame();
+      return frame;
+    };
+    const auto plain = draw(false);
+    const auto fast = draw(true);
+    ASSERT_TRUE(plain && fast);
+    EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()));
+  }
+  EXPECT_TRUE(log.messages.empty());
+}
+
 }  // namespace
 }  // namespace engine::gfx

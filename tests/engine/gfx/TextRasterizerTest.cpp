@@ -52,6 +52,31 @@ TEST_F(TextRasterizerTest, UnchangedTextIsNotRasterisedAgain) {
   EXPECT_NE(text.Rasterize("Score 10", centred, {})->texture, first);
 }
 
+TEST_F(TextRasterizerTest, TheCacheKeepsToItsBytesDroppingTheLeastRecentlyUsed) {
+  const std::size_t oneBlock = [&] {
+    TextRasterizer probe;
+    probe.Rasterize("Level 10", Style(), {});
+    return probe.CachedBytes();
+  }();
+  TextRasterizer capped(1024, 3 * oneBlock);
+  const auto kept = capped.Rasterize("Level 10", Style(), {})->texture;
+  for (int level = 11; level < 40; ++level) {
+    capped.Rasterize("Level " + std::to_string(level), Style(), {});
+    capped.Rasterize("Level 10", Style(), {});  // in use every frame: never the one to go
+    EXPECT_LE(capped.CachedBytes(), 3 * oneBlock + oneBlock / 2) << level;
+  }
+  EXPECT_LE(capped.CachedBlocks(), 4u);
+  EXPECT_EQ(capped.Rasterize("Level 10", Style(), {})->texture, kept);
+  const auto old = capped.Rasterize("Level 11", Style(), {});
+  ASSERT_TRUE(old && old->texture) << "a dropped block is drawn again when asked for";
+
+  // A block larger than the whole cap is still handed out whole.
+  TextRasterizer tiny(1024, 1);
+  const TextBlock* big = tiny.Rasterize("A block over the cap", Style(), {});
+  ASSERT_TRUE(big && big->texture);
+  EXPECT_EQ(tiny.CachedBlocks(), 1u);
+}
+
 TEST_F(TextRasterizerTest, WrapsAtTheBoxWidth) {
   TextStyle style = Style(24);
   style.wrap = true;

@@ -155,6 +155,32 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"BlocksAfterNewPixels", {kNewPixels, kB}, 1, kB.block}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
+TEST(Texture, IsOpaqueFollowsEachUploadedVersion) {
+  EXPECT_FALSE(Texture::Create(0, 0)->IsOpaque());
+  auto texture = Texture::CreateFilled(8, 8, {10, 20, 30, 255});
+  EXPECT_TRUE(texture->IsOpaque());
+
+  // A changed block that brings in one translucent pixel makes the whole texture translucent.
+  texture->SetPixel(5, 6, {10, 20, 30, 254});
+  texture->Upload({4, 4, 4, 4});
+  EXPECT_FALSE(texture->IsOpaque());
+  // Once that pixel is opaque again, a block elsewhere must not hide it: the whole picture counts.
+  texture->SetPixel(5, 6, {10, 20, 30, 255});
+  texture->Upload({0, 0, 1, 1});
+  EXPECT_TRUE(texture->IsOpaque());
+  // Several partial versions at once, one of them translucent.
+  texture->SetPixel(1, 1, {0, 0, 0, 0});
+  texture->Upload({1, 1, 1, 1});
+  texture->Upload({6, 6, 1, 1});
+  EXPECT_FALSE(texture->IsOpaque());
+  texture->Fill({1, 2, 3, 255});
+  texture->Upload();
+  EXPECT_TRUE(texture->IsOpaque());
+  texture->Reinitialize(4, 4);
+  texture->Upload();
+  EXPECT_FALSE(texture->IsOpaque());
+}
+
 TEST(Texture, AVersionNotYetMadeNeedsTheWholeTexture) {
   auto texture = Texture::CreateFilled(4, 4, {1, 2, 3, 255});
   texture->Upload({0, 0, 1, 1});
