@@ -26,6 +26,13 @@ struct SortedItem {
   DrawItem item;
 };
 
+bool hiddenItemCulling = true;
+
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
+         outer.y + outer.height >= inner.y + inner.height;
+}
+
 Rect Intersect(const Rect& a, const Rect& b) {
   const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
   const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
@@ -85,5 +92,17 @@ const std::vector<DrawItem>& BuildDrawList(World& world) {
   for (const SortedItem& entry : sorted) items.push_back(entry.item);
   return items;
 }
+
+size_t FirstShownItem(const std::vector<DrawItem>& items, const Rect& viewport) {
+  if (!hiddenItemCulling) return 0;
+  for (size_t i = items.size(); i-- > 0;) {
+    const DrawItem& item = items[i];
+    if (item.clipped && !Contains(item.clip, viewport)) continue;
+    if (item.graphic->CoversOpaquely(viewport, item.groupAlpha)) return i;
+  }
+  return 0;
+}
+
+void SetHiddenItemCulling(bool on) { hiddenItemCulling = on; }
 
 }  // namespace engine::ui

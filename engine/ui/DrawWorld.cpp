@@ -5,7 +5,6 @@
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenTransition.h"
 
@@ -14,14 +13,16 @@ namespace engine::ui {
 void DrawWorld(World& world, gfx::Renderer& renderer) {
   // The host clears the frame to black, the colour of the letterbox bars.
   ScreenTransition::Attach(world, renderer, gfx::Color::Black());
-  LayoutAll(world);
   const std::vector<DrawItem>& items = BuildDrawList(world);
   // The letterbox bars stay clear.
   renderer.PushClip(Screen::Viewport());
-  const std::optional<FocusRingPlan> ring = PlanFocusRing(items);
+  // What an opaque full-screen item hides is not drawn; a ring under it would be hidden too.
+  const size_t first = FirstShownItem(items, Screen::Viewport());
+  std::optional<FocusRingPlan> ring = PlanFocusRing(items);
+  if (ring && ring->after < first) ring.reset();
   bool clipPushed = false;
   Rect currentClip{};
-  for (size_t i = 0; i < items.size(); ++i) {
+  for (size_t i = first; i < items.size(); ++i) {
     const DrawItem& item = items[i];
     if (item.clipped != clipPushed || (item.clipped && !(item.clip == currentClip))) {
       if (clipPushed) renderer.PopClip();

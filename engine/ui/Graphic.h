@@ -31,12 +31,18 @@ class Graphic : public Component {
   void Render(gfx::Renderer& renderer, const DrawState& state);
   // Draws the graphic once in `color` (group alpha already applied).
   virtual void Draw(gfx::Renderer& renderer, const gfx::Color& color, Vec2 screenOffset) = 0;
+  // Whether drawing at `groupAlpha` paints every pixel of `screen` (screen pixels) opaquely, so
+  // nothing drawn there before can show: an unrotated rect over all of it, in a fully opaque colour
+  // and content.
+  bool CoversOpaquely(const Rect& screen, float groupAlpha) const;
 
   void Deserialize(const Json& fields, TemplateContext& context) override;
 
  protected:
   // The graphic's rect as a screen quad, shifted by `screenOffset` pixels.
   gfx::Quad ScreenQuad(const Rect& localRect, Vec2 screenOffset) const;
+  // Whether the graphic's content, its colour aside, leaves no pixel of its rect transparent.
+  virtual bool FillsRectOpaquely() const { return false; }
 
   gfx::Color color_ = gfx::Color::White();
   gfx::Color tint_ = gfx::Color::White();
