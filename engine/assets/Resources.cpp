@@ -70,6 +70,52 @@ void DropUnused() {
     it = it->second.use_count() == 1 ? cache.erase(it) : std::next(it);
 }
 
+// Whether the cache itself keeps a picture alive, or only finds it again while others hold it.
+enum class Caching { Keep, WhileUsed };
+
+template <class T>
+struct PictureSlot {
+  std::shared_ptr<T> kept;  // null while the picture is cached only while used
+  std::weak_ptr<T> used;
+};
+
+template <class T>
+std::map<std::string, PictureSlot<T>>& PictureCache() {
+  static std::map<std::string, PictureSlot<T>> cache;
+  return cache;
+}
+
+// The cached picture at `key`, or null. A caller that wants it kept makes the cache keep it.
+template <class T>
+std::shared_ptr<T> CachedPicture(const std::string& key, Caching caching) {
+  auto& cache = PictureCache<T>();
+  const auto it = cache.find(key);
+  if (it == cache.end()) return nullptr;
+  auto picture = it->second.used.lock();
+  if (!picture) {
+    cache.erase(it);
+    return nullptr;
+  }
+  if (caching == Caching::Keep) it->second.kept = picture;
+  return picture;
+}
+
+template <class T>
+void RememberPicture(const std::string& key, const std::shared_ptr<T>& picture, Caching caching) {
+  auto& cache = PictureCache<T>();
+  std::erase_if(cache, [](const auto& entry) { return entry.second.used.expired(); });
+  cache[key] = {caching == Caching::Keep ? picture : nullptr, picture};
+}
+
+template <class T>
+void DropUnusedPictures() {
+  auto& cache = PictureCache<T>();
+  for (auto it = cache.begin(); it != cache.end();) {
+    if (it->second.kept.use_count() == 1) it->second.kept.reset();
+    it = it->second.used.expired() ? cache.erase(it) : std::next(it);
+  }
+}
+
 std::shared_ptr<Json> ParseJsonFile(const fs::path& file) {
   auto text = files::ReadText(file.string());
   if (!text) {
@@ -84,33 +130,18 @@ std::shared_ptr<Json> ParseJsonFile(const fs::path& file) {
   return std::make_shared<Json>(std::move(parsed));
 }
 
-std::shared_ptr<gfx::Texture> TextureAt(const fs::path& file) {
-  auto& cache = Cache<gfx::Texture>();
-  if (auto it = cache.find(file.string()); it != cache.end()) return it->second;
+std::shared_ptr<gfx::Texture> TextureAt(const fs::path& file, Caching caching) {
+  if (auto cached = CachedPicture<gfx::Texture>(file.string(), caching)) return cached;
   auto texture = gfx::image::DecodeFile(file);  // logs its own warning on bad data
   if (!texture) return nullptr;
   texture->SetName(file.stem().string());
-  cache[file.string()] = texture;
+  RememberPicture(file.string(), texture, caching);
   return texture;
-}
-
-}  // namespace
-
-template <>
-std::shared_ptr<Json> Resources::LoadFrom<Json>(const fs::path& folder, const std::string& path) {
-  auto file = Locate(folder, path, kJsonExtensions, "JSON record");
-  return file ? ParseJsonFile(*file) : nullptr;
-}
-
-template <>
-std::shared_ptr<gfx::Texture> Resources::LoadFrom<gfx::Texture>(const fs::path& folder, const std::string& path) {
-  auto file = Locate(folder, path, kPictureExtensions, "picture");
-  return file ? TextureAt(*file) : nullptr;
 }
 
 // A picture may carry import settings beside it ("panel.sprite.json"): its nine-slice border
 // (left, bottom, right, top in pixels) and its pivot.
-static void ApplySpriteSettings(const fs::path& picture, gfx::Sprite& sprite) {
+void ApplySpriteSettings(const fs::path& picture, gfx::Sprite& sprite) {
   fs::path settingsFile = picture;
   settingsFile.replace_extension(".sprite.json");
   if (!fs::exists(settingsFile)) return;
@@ -128,18 +159,34 @@ static void ApplySpriteSettings(const fs::path& picture, gfx::Sprite& sprite) {
   sprite.pivot = fields::Vector2(settings, "pivot", sprite.pivot);
 }
 
+std::shared_ptr<gfx::Sprite> SpriteAt(const fs::path& file, Caching caching) {
+  if (auto cached = CachedPicture<gfx::Sprite>(file.string(), caching)) return cached;
+  auto texture = TextureAt(file, caching);
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<gfx::Sprite>(gfx::Sprite::FromTexture(std::move(texture)));
+  ApplySpriteSettings(file, *sprite);
+  RememberPicture(file.string(), sprite, caching);
+  return sprite;
+}
+
+}  // namespace
+
+template <>
+std::shared_ptr<Json> Resources::LoadFrom<Json>(const fs::path& folder, const std::string& path) {
+  auto file = Locate(folder, path, kJsonExtensions, "JSON record");
+  return file ? ParseJsonFile(*file) : nullptr;
+}
+
+template <>
+std::shared_ptr<gfx::Texture> Resources::LoadFrom<gfx::Texture>(const fs::path& folder, const std::string& path) {
+  auto file = Locate(folder, path, kPictureExtensions, "picture");
+  return file ? TextureAt(*file, Caching::Keep) : nullptr;
+}
+
 template <>
 std::shared_ptr<gfx::Sprite> Resources::LoadFrom<gfx::Sprite>(const fs::path& folder, const std::string& path) {
   auto file = Locate(folder, path, kPictureExtensions, "picture");
-  if (!file) return nullptr;
-  auto& cache = Cache<gfx::Sprite>();
-  if (auto it = cache.find(file->string()); it != cache.end()) return it->second;
-  auto texture = TextureAt(*file);
-  if (!texture) return nullptr;
-  auto sprite = std::make_shared<gfx::Sprite>(gfx::Sprite::FromTexture(std::move(texture)));
-  ApplySpriteSettings(*file, *sprite);
-  cache[file->string()] = sprite;
-  return sprite;
+  return file ? SpriteAt(*file, Caching::Keep) : nullptr;
 }
 
 template <>
@@ -159,6 +206,21 @@ std::shared_ptr<Prefab> Resources::LoadFrom<Prefab>(const fs::path& folder, cons
   return json ? std::make_shared<Prefab>(Prefab{path, std::move(*json)}) : nullptr;
 }
 
+std::shared_ptr<gfx::Sprite> Resources::LoadWhileUsed(const std::string& path) {
+  auto file = Locate(assets::ResourcesFolder(), path, kPictureExtensions, "picture");
+  return file ? SpriteAt(*file, Caching::WhileUsed) : nullptr;
+}
+
+std::shared_ptr<gfx::Sprite> Resources::CachedSprite(const std::string& path) {
+  const fs::path given = assets::ResourcesFolder() / path;
+  for (const auto& extension : kPictureExtensions) {
+    fs::path candidate = given;
+    if (given.extension() != extension) candidate += extension;
+    if (auto sprite = CachedPicture<gfx::Sprite>(candidate.string(), Caching::WhileUsed)) return sprite;
+  }
+  return nullptr;
+}
+
 void Resources::UseForTemplates() {
   // Quiet when a template is missing: Templates reports that itself, with the caller's context.
   Templates::SetSource([](const std::string& name) -> std::optional<Json> {
@@ -172,14 +234,14 @@ void Resources::UseForTemplates() {
 }
 
 void Resources::UnloadUnusedAssets() {
-  DropUnused<gfx::Sprite>();  // first: sprites hold textures
-  DropUnused<gfx::Texture>();
+  DropUnusedPictures<gfx::Sprite>();  // first: sprites hold textures
+  DropUnusedPictures<gfx::Texture>();
   DropUnused<AudioClip>();
 }
 
 void Resources::ClearCache() {
-  Cache<gfx::Sprite>().clear();
-  Cache<gfx::Texture>().clear();
+  PictureCache<gfx::Sprite>().clear();
+  PictureCache<gfx::Texture>().clear();
   Cache<AudioClip>().clear();
 }
 

@@ -18,6 +18,8 @@ namespace engine {
 //   Json          "details/settings"  → details/settings.json, a fresh copy per load
 //   gfx::Sprite   "ui/button"         → .png, .jpg or .jpeg, the whole picture; cached and shared
 //   gfx::Texture  "ui/button"         → the same files; cached and shared with the sprites
+// Pictures loaded with LoadWhileUsed are shared only while something holds them: the last holder
+// letting go frees their pixels and GPU copy.
 //   AudioClip     "NewTracks/theme"   → .ogg or .wav; cached and shared
 //   Prefab        "Popup"             → Prefabs/Popup.json
 // A missing asset, or one of another type, gives null and logs one warning.
@@ -35,6 +37,15 @@ class Resources {
   static std::shared_ptr<ResourceRequest<T>> LoadAsync(const std::string& path) {
     return std::make_shared<ResourceRequest<T>>(Load<T>(path));
   }
+
+  // A picture that only a screen keeps alive (a level's picture): loaded like Load<gfx::Sprite>,
+  // but the cache forgets it once nobody holds it, so a long session does not pile pictures up.
+  static std::shared_ptr<gfx::Sprite> LoadWhileUsed(const std::string& path);
+  static std::shared_ptr<ResourceRequest<gfx::Sprite>> LoadWhileUsedAsync(const std::string& path) {
+    return std::make_shared<ResourceRequest<gfx::Sprite>>(LoadWhileUsed(path));
+  }
+  // The sprite the cache holds for `path` now, or null; never loads and never logs.
+  static std::shared_ptr<gfx::Sprite> CachedSprite(const std::string& path);
 
   // Templates load from Prefabs/<name>.json of the tree from now on.
   static void UseForTemplates();

@@ -73,9 +73,18 @@ int LineAdvance(const Font& font, float lineSpacing) {
   return std::max(1, static_cast<int>(std::lround(font.LineHeight() * lineSpacing)));
 }
 
+// What a block keeps in memory: its lines and, once drawn, its pixels.
+std::size_t BlockBytes(const TextBlock& block) {
+  std::size_t bytes = sizeof(TextBlock);
+  for (const std::string& line : block.lines) bytes += sizeof(std::string) + line.size();
+  if (block.texture) bytes += static_cast<std::size_t>(block.texture->Width()) * block.texture->Height() * sizeof(Color32);
+  return bytes;
+}
+
 }  // namespace
 
-TextRasterizer::TextRasterizer(std::size_t cacheCapacity) : capacity_(std::max<std::size_t>(1, cacheCapacity)) {}
+TextRasterizer::TextRasterizer(std::size_t cacheCapacity, std::size_t byteCapacity)
+    : capacity_(std::max<std::size_t>(1, cacheCapacity)), byteCapacity_(byteCapacity) {}
 
 Vec2 TextRasterizer::AlignmentOffset(Vec2 block, Vec2 box, HorizontalAlignment horizontal,
                                      VerticalAlignment vertical) {
@@ -184,18 +193,32 @@ TextBlock* TextRasterizer::Find(std::string_view text, const TextStyle& style, V
   }
   TextBlock block;
   if (!Layout(std::get<0>(key), style, box, block)) return nullptr;
-  entries_.push_front(Entry{key, std::move(block)});
+  const std::size_t bytes = BlockBytes(block) + std::get<0>(key).size();
+  entries_.push_front(Entry{key, std::move(block), bytes});
   index_.emplace(std::move(key), entries_.begin());
-  if (entries_.size() > capacity_) {
+  bytes_ += bytes;
+  Evict();
+  return &entries_.front().block;
+}
+
+void TextRasterizer::Evict() {
+  while (entries_.size() > 1 && (entries_.size() > capacity_ || bytes_ > byteCapacity_)) {
+    bytes_ -= entries_.back().bytes;
     index_.erase(entries_.back().key);
     entries_.pop_back();
   }
-  return &entries_.front().block;
 }
 
 const TextBlock* TextRasterizer::Rasterize(std::string_view text, const TextStyle& style, Vec2 box) {
   TextBlock* block = Find(text, style, box);
-  if (block != nullptr && !block->texture) Draw(style, *block);
+  if (block == nullptr || block->texture) return block;
+  // Find put the block first; its pixels count from now on.
+  Entry& entry = entries_.front();
+  Draw(style, *block);
+  const std::size_t bytes = BlockBytes(*block) + std::get<0>(entry.key).size();
+  bytes_ += bytes - entry.bytes;
+  entry.bytes = bytes;
+  Evict();
   return block;
 }
 

@@ -39,10 +39,14 @@ struct TextBlock {
 };
 
 // Lays out UTF-8 text in a box (pixels; a zero side is unbounded) and rasterises it. Results are
-// cached by text and style, so a frame with unchanged text does no work.
+// cached by text and style, so a frame with unchanged text does no work. The cache holds at most
+// `cacheCapacity` blocks and `byteCapacity` bytes of them (pixels and lines), least recently used
+// going first, so the texts of a long session do not pile up.
 class TextRasterizer {
  public:
-  explicit TextRasterizer(std::size_t cacheCapacity = 256);
+  static constexpr std::size_t kDefaultByteCapacity = std::size_t{4} << 20;
+
+  explicit TextRasterizer(std::size_t cacheCapacity = 256, std::size_t byteCapacity = kDefaultByteCapacity);
 
   // The laid-out and rasterised block; null when the font cannot be opened. The pointer lasts
   // until the next call (older entries are evicted); keep the texture, not the block.
@@ -55,20 +59,28 @@ class TextRasterizer {
   static Vec2 AlignmentOffset(Vec2 block, Vec2 box, HorizontalAlignment horizontal, VerticalAlignment vertical);
 
   FontCache& Fonts() { return fonts_; }
+  // What the cached blocks take now.
+  std::size_t CachedBytes() const { return bytes_; }
+  std::size_t CachedBlocks() const { return entries_.size(); }
 
  private:
   using Key = std::tuple<std::string, std::string, int, int, int, int, float, bool, bool, int>;
   struct Entry {
     Key key;
     TextBlock block;
+    std::size_t bytes = 0;
   };
 
   TextBlock* Find(std::string_view text, const TextStyle& style, Vec2 box);
   bool Layout(const std::string& text, const TextStyle& style, Vec2 box, TextBlock& block);
   void Draw(const TextStyle& style, TextBlock& block);
+  // Drops the least recently used blocks until both caps hold; the newest block always stays.
+  void Evict();
 
   FontCache fonts_;
   std::size_t capacity_;
+  std::size_t byteCapacity_;
+  std::size_t bytes_ = 0;
   std::list<Entry> entries_;  // most recently used first
   std::map<Key, std::list<Entry>::iterator> index_;
 };

@@ -9,9 +9,10 @@ namespace {
 
 class Request : public BuiltInAssetRequest {
  public:
-  Request(AssetType type, std::string assetPath) : type_(type), assetPath_(std::move(assetPath)) {
+  Request(AssetType type, std::string assetPath, bool whileUsed) : type_(type), assetPath_(std::move(assetPath)) {
     if (type_ == AssetType::Sprite) {
-      sprite_ = engine::Resources::LoadAsync<engine::gfx::Sprite>(assetPath_);
+      sprite_ = whileUsed ? engine::Resources::LoadWhileUsedAsync(assetPath_)
+                          : engine::Resources::LoadAsync<engine::gfx::Sprite>(assetPath_);
     } else {
       json_ = engine::Resources::LoadAsync<engine::Json>(assetPath_);
     }
@@ -31,13 +32,17 @@ class Request : public BuiltInAssetRequest {
 
 }  // namespace
 
-std::any LoadBuiltInAsset(const std::string& assetPath, AssetType type) {
-  if (type == AssetType::Sprite) return ToAsset(type, assetPath, nullptr, engine::Resources::Load<engine::gfx::Sprite>(assetPath));
+std::any LoadBuiltInAsset(const std::string& assetPath, AssetType type, bool whileUsed) {
+  if (type == AssetType::Sprite) {
+    auto sprite = whileUsed ? engine::Resources::LoadWhileUsed(assetPath) : engine::Resources::Load<engine::gfx::Sprite>(assetPath);
+    return ToAsset(type, assetPath, nullptr, sprite);
+  }
   return ToAsset(type, assetPath, engine::Resources::Load<engine::Json>(assetPath), nullptr);
 }
 
-std::shared_ptr<BuiltInAssetRequest> LoadBuiltInAssetAsync(const std::string& assetPath, AssetType type) {
-  return std::make_shared<Request>(type, assetPath);
+std::shared_ptr<BuiltInAssetRequest> LoadBuiltInAssetAsync(const std::string& assetPath, AssetType type,
+                                                           bool whileUsed) {
+  return std::make_shared<Request>(type, assetPath, whileUsed);
 }
 
 }  // namespace game

@@ -85,6 +85,7 @@ class ContentIconResource : public ContentResource {
 
 class LevelImagesResource : public ContentResource {
  public:
+  bool cachedWhileUsed() const override { return true; }
   void SetResourceObject(const IResource& resObj) override {
     ContentResource::SetResourceObject(resObj);
     const std::string name = resObj.Name();

@@ -15,7 +15,7 @@ void LocalResourcesManager::LoadSync(ResourceBase& resource) {
       resource.AppendPayload({});
       continue;
     }
-    const std::any asset = LoadBuiltInAsset(assetPath, resource.unityObjectType());
+    const std::any asset = LoadBuiltInAsset(assetPath, resource.unityObjectType(), resource.cachedWhileUsed());
     if (!asset.has_value()) missing_->insert(assetPath);
     resource.AppendPayload(asset);
   }
@@ -43,7 +43,7 @@ engine::Task LocalResourcesManager::LoadAsync(std::shared_ptr<ResourceBase> reso
     const std::string assetPath = folder + "/" + name;
     std::any asset;
     if (missing->count(assetPath) == 0) {
-      auto request = LoadBuiltInAssetAsync(assetPath, resource->unityObjectType());
+      auto request = LoadBuiltInAssetAsync(assetPath, resource->unityObjectType(), resource->cachedWhileUsed());
       while (!request->isDone()) co_yield nullptr;
       asset = request->asset();
       if (!asset.has_value()) missing->insert(assetPath);

@@ -27,6 +27,9 @@ class ResourceBase {
 
   virtual AssetType unityObjectType() const = 0;
   virtual StoreKind storeKind() const { return StoreKind::Other; }
+  // Pictures that only the screens showing them keep alive (a level's pictures, one set of many),
+  // so a long session does not pile them up. The rest is few and stays cached.
+  virtual bool cachedWhileUsed() const { return false; }
   // Appends the loaded asset when it is of the descriptor's type, an empty entry otherwise.
   virtual void AppendPayload(const std::any& asset) = 0;
   virtual size_t PayloadCount() const = 0;

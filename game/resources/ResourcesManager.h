@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/Task.h"
 #include "game/content/IResource.h"
 #include "game/core/CoroutineWithData.h"
 #include "game/resources/Descriptors.h"
+#include "game/resources/PreloadedPictures.h"
 
 namespace game {
 
@@ -30,6 +32,7 @@ class ResourcesManager {
   std::shared_ptr<T> Get() {
     auto resource = std::make_shared<T>();
     LoadSync(*resource);
+    Remember(*preloaded_, *resource);
     return resource;
   }
   template <class T>
@@ -37,6 +40,7 @@ class ResourcesManager {
     auto resource = std::make_shared<T>();
     resource->SetResourceObject(resObj);
     LoadSync(*resource);
+    Remember(*preloaded_, *resource);
     return resource;
   }
 
@@ -47,7 +51,7 @@ class ResourcesManager {
       if (loaded->PayloadCount() > 0) return CoroutineWithData<std::shared_ptr<T>>::Create(DummyCoroutine(loaded));
     }
     auto fresh = std::make_shared<T>();
-    return CoroutineWithData<std::shared_ptr<T>>::Create(Typed(fresh, LoadAsync(fresh)));
+    return CoroutineWithData<std::shared_ptr<T>>::Create(Typed(fresh, LoadAsync(fresh), preloaded_));
   }
   template <class T>
   std::shared_ptr<CoroutineWithData<std::shared_ptr<T>>> GetAsync(const IResource& resObj, bool trySync = true) {
@@ -57,7 +61,7 @@ class ResourcesManager {
     }
     auto fresh = std::make_shared<T>();
     fresh->SetResourceObject(resObj);
-    return CoroutineWithData<std::shared_ptr<T>>::Create(Typed(fresh, LoadAsync(fresh)));
+    return CoroutineWithData<std::shared_ptr<T>>::Create(Typed(fresh, LoadAsync(fresh), preloaded_));
   }
 
   template <class T>
@@ -66,17 +70,27 @@ class ResourcesManager {
   }
 
  private:
-  // Passes the loader's waits through and ends with the typed descriptor, or nothing on failure.
+  // Level pictures are cached only while shown; the ones loaded ahead of need are kept here.
   template <class T>
-  static engine::Task Typed(std::shared_ptr<T> resource, engine::Task inner) {
+  static void Remember(PreloadedPictures& preloaded, const T& resource) {
+    if constexpr (std::is_base_of_v<LevelImagesResource, T>) preloaded.Keep(resource);
+  }
+
+  // Passes the loader's waits through and ends with the typed descriptor, or nothing on failure.
+  // Holds the kept pictures itself: a load may outlive its loader across a reload.
+  template <class T>
+  static engine::Task Typed(std::shared_ptr<T> resource, engine::Task inner, std::shared_ptr<PreloadedPictures> preloaded) {
     while (inner.MoveNext()) co_yield inner.Current();
     const auto* last = std::any_cast<std::shared_ptr<ResourceBase>>(&inner.Current());
     if (last && *last) {
+      Remember(*preloaded, *resource);
       co_yield resource;
     } else {
       co_yield nullptr;
     }
   }
+
+  std::shared_ptr<PreloadedPictures> preloaded_ = std::make_shared<PreloadedPictures>();
 };
 
 }  // namespace game

@@ -119,6 +119,8 @@ class PlayFixture : public ::testing::Test {
   std::filesystem::path DataFile(const std::string& name) const { return root_ / "data" / name; }
 
   const std::vector<std::string>& Logged() const { return logged_; }
+  // What the renderer holds: live textures, uploads, draws.
+  const engine::gfx::RenderStats& RenderStats() const { return app_->renderer().Stats(); }
 
  private:
   void CheckLog() const {

@@ -82,6 +82,28 @@ TEST_F(ResourcesTest, SpritesAndTexturesAreCachedAndShared) {
   EXPECT_EQ(reloaded->texture->Width(), 2) << "stale texture " << raw;
 }
 
+TEST_F(ResourcesTest, APictureLoadedWhileUsedGoesWithItsLastHolder) {
+  auto shown = Resources::LoadWhileUsed("ui/pic");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Resources::LoadWhileUsed("ui/pic.png"), shown) << "shared while held: no second decode";
+  EXPECT_EQ(Resources::CachedSprite("ui/pic"), shown);
+  std::weak_ptr<gfx::Texture> pixels = shown->texture;
+  shown.reset();
+  EXPECT_TRUE(pixels.expired()) << "the pixels outlived the last holder";
+  EXPECT_FALSE(Resources::CachedSprite("ui/pic"));
+
+  // Asked for once the ordinary way, it stays cached for good, until unused assets are unloaded.
+  auto whileUsed = Resources::LoadWhileUsed("ui/pic");
+  EXPECT_EQ(Resources::Load<gfx::Sprite>("ui/pic"), whileUsed);
+  pixels = whileUsed->texture;
+  whileUsed.reset();
+  EXPECT_TRUE(Resources::CachedSprite("ui/pic"));
+  Resources::UnloadUnusedAssets();
+  EXPECT_FALSE(Resources::CachedSprite("ui/pic"));
+  EXPECT_TRUE(pixels.expired());
+  EXPECT_TRUE(warnings_.empty());
+}
+
 TEST_F(ResourcesTest, AsyncLoadCompletesOnALaterFrame) {
   World world;
   auto request = Resources::LoadAsync<gfx::Sprite>("ui/pic");
