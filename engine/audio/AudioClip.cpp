@@ -22,14 +22,14 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, SDL_RWops*
   }
   if (!AudioDevice::Open()) {
     SDL_RWclose(source);
-    return std::shared_ptr<AudioClip>(new AudioClip(name, nullptr));
+    return std::shared_ptr<AudioClip>(new AudioClip(name, nullptr, nullptr));
   }
   Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
   if (!chunk) {
     log::Warning("Cannot decode audio clip " + origin + ": " + Mix_GetError());
     return nullptr;
   }
-  return std::shared_ptr<AudioClip>(new AudioClip(name, chunk));
+  return std::shared_ptr<AudioClip>(new AudioClip(name, chunk, nullptr));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
@@ -40,7 +40,29 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, std::st
   return Decode(name, SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
 }
 
-// Safe after the device closed too: the mixer then has no channel left to stop.
-AudioClip::~AudioClip() { Mix_FreeChunk(chunk_); }
+std::shared_ptr<AudioClip> AudioClip::Stream(const std::string& path) {
+  SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+  if (!source) {
+    log::Warning("Cannot read audio clip " + path);
+    return nullptr;
+  }
+  if (!AudioDevice::Open()) {
+    SDL_RWclose(source);
+    return std::shared_ptr<AudioClip>(new AudioClip(FileName(path), nullptr, nullptr));
+  }
+  Mix_Music* music = Mix_LoadMUS_RW(source, 1);
+  if (!music) {
+    log::Warning("Cannot decode audio clip " + path + ": " + Mix_GetError());
+    return nullptr;
+  }
+  return std::shared_ptr<AudioClip>(new AudioClip(FileName(path), nullptr, music));
+}
+
+// Safe after the device closed too: the mixer then has no channel left to stop. A streamed clip is
+// never freed while it sounds: the music stream holds it until then.
+AudioClip::~AudioClip() {
+  Mix_FreeChunk(chunk_);
+  if (music_) Mix_FreeMusic(music_);
+}
 
 }  // namespace engine

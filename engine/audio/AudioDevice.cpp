@@ -6,12 +6,18 @@
 #include <string>
 
 #include "engine/audio/Channels.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 enum class State { Untried, Open, Silent };
+
+constexpr int kFrequency = 22050;
+constexpr int kChannels = 1;
+// About 23 ms at that rate: a click sounds as soon as it is pressed.
+constexpr int kBufferFrames = 512;
 
 State& CurrentState() {
   static State state = State::Untried;
@@ -24,14 +30,15 @@ bool TryOpen() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // The shipped clips' own format: effects load without conversion and the music streams as it is
+  // stored. Where the hardware wants another, SDL converts the mixed output as it goes.
+  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
     log::Warning(std::string("No audio device, running silently: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(channels::kCount);
-  Mix_ReserveChannels(channels::kReserved);
   return true;
 }
 
@@ -50,6 +57,7 @@ void AudioDevice::Close() {
   if (state == State::Open) {
     Mix_HaltChannel(-1);
     channels::Clear();
+    music_stream::Clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -8,7 +8,7 @@ EffectPlayer::~EffectPlayer() { channels::Release(this); }
 
 void EffectPlayer::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
   const float scale = std::max(volumeScale, 0.0f);
-  int channel = channels::Play(clip, -1, false, this, mute_ ? 0.0f : volume_ * scale);
+  int channel = channels::Play(clip, this, mute_ ? 0.0f : volume_ * scale);
   if (channel >= 0) scales_[channel] = scale;
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/audio/Channels.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/MusicStream.h"
 
 namespace engine {
 
-MusicPlayer::~MusicPlayer() { channels::Release(this); }
+MusicPlayer::~MusicPlayer() { music_stream::Release(this); }
 
 void MusicPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
   Stop();
@@ -15,31 +16,34 @@ void MusicPlayer::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void MusicPlayer::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  ApplyVolume();
+  music_stream::SetVolume(this, AudibleVolume());
 }
 
 void MusicPlayer::SetMute(bool mute) {
   mute_ = mute;
-  ApplyVolume();
+  music_stream::SetVolume(this, AudibleVolume());
 }
 
 void MusicPlayer::Play() {
-  if (!clip_) return;
-  // With every reserved channel taken (more music players than expected), a shared one serves.
-  channels::Play(clip_, channels::ClaimReserved(this), loop_, this, AudibleVolume());
+  waiting_ = false;
+  if (!clip_ || !clip_->music()) return;
+  if (music_stream::IsSounding()) {
+    music_stream::FadeOut(nullptr);
+    waiting_ = true;
+    return;
+  }
+  music_stream::Start(clip_, loop_, this, AudibleVolume());
 }
 
-void MusicPlayer::Stop() { channels::StopAll(this); }
-
-bool MusicPlayer::isPlaying() const {
-  bool playing = false;
-  channels::ForEachPlaying(this, [&](int) { playing = true; });
-  return playing;
+void MusicPlayer::Update() {
+  if (waiting_ && !music_stream::IsSounding()) Play();
 }
 
-void MusicPlayer::ApplyVolume() const {
-  const float volume = AudibleVolume();
-  channels::ForEachPlaying(this, [volume](int channel) { channels::SetVolume(channel, volume); });
+void MusicPlayer::Stop() {
+  waiting_ = false;
+  music_stream::FadeOut(this);
 }
+
+bool MusicPlayer::isPlaying() const { return waiting_ || music_stream::IsPlaying(this); }
 
 }  // namespace engine

@@ -15,10 +15,19 @@ namespace game {
 engine::Ref<SoundsController> SoundsController::shared;
 
 namespace {
-// Clips come through the shared resource cache, so a reloaded start scene decodes nothing again.
+// Effects come through the shared resource cache, so a reloaded start scene decodes nothing again.
 std::shared_ptr<engine::AudioClip> LoadAssetClip(const std::string& file) {
   if (!engine::assets::IsContainedPath(file)) return nullptr;
   return engine::Resources::LoadAsset<engine::AudioClip>(std::filesystem::path(file).replace_extension().string());
+}
+
+// A music track is streamed as it plays: opening one reads only its header.
+std::shared_ptr<engine::AudioClip> StreamAssetClip(const std::string& file) {
+  if (!engine::assets::IsContainedPath(file)) {
+    engine::log::Warning("Cannot read audio clip " + file);
+    return nullptr;
+  }
+  return engine::AudioClip::Stream(engine::assets::AssetFile(file).string());
 }
 }  // namespace
 
@@ -43,10 +52,12 @@ void SoundsController::Deserialize(const engine::Json& fields, engine::TemplateC
     }
   }
   const std::string musicFile = engine::fields::String(fields, "music");
-  if (!musicFile.empty()) music = LoadAssetClip(musicFile);
+  if (!musicFile.empty()) music = StreamAssetClip(musicFile);
   if (auto it = fields.find("sceneMusic"); it != fields.end() && it->is_object()) {
     for (const auto& [scene, file] : it->items()) {
-      if (file.is_string()) sceneMusic[scene] = LoadAssetClip(file.get<std::string>());
+      if (!file.is_string()) continue;
+      // A track that cannot be opened leaves its scene on the main music rather than in silence.
+      if (auto clip = StreamAssetClip(file.get<std::string>())) sceneMusic[scene] = clip;
     }
   }
   musicPlayer.SetClip(music);
@@ -91,6 +102,7 @@ engine::Task SoundsController::StartUp() {
 
 void SoundsController::Update() {
   if (started) PlaySceneMusic();
+  musicPlayer.Update();
 }
 
 void SoundsController::PlaySceneMusic() {
