@@ -60,16 +60,21 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
   return bounds;
 }
 
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
-  Object* content = content_.Get();
+ScrollRect::Bounds ScrollRect::BoundsInViewport(const Object& object) const {
   Vec2 corners[4];
-  content->rect().GetWorldCorners(corners);
+  object.rect().GetWorldCorners(corners);
   Bounds bounds{ViewportLocal(corners[0]), ViewportLocal(corners[0])};
   for (const Vec2& corner : corners) {
     const Vec2 p = ViewportLocal(corner);
     bounds.min = {std::fmin(bounds.min.x, p.x), std::fmin(bounds.min.y, p.y)};
     bounds.max = {std::fmax(bounds.max.x, p.x), std::fmax(bounds.max.y, p.y)};
   }
+  return bounds;
+}
+
+ScrollRect::Bounds ScrollRect::ContentBounds() const {
+  Object* content = content_.Get();
+  Bounds bounds = BoundsInViewport(*content);
   // Content smaller than the viewport rests against the side its pivot names.
   const Bounds view = ViewBounds();
   const Vec2 pivot = content->rect().pivot();
@@ -195,14 +200,7 @@ void ScrollRect::OnScroll(const PointerEventData& data) {
 void ScrollRect::ScrollIntoView(const Object& target) {
   Object* content = content_.Get();
   if (!content || dragging_ || !isActiveAndEnabled()) return;
-  Vec2 corners[4];
-  target.rect().GetWorldCorners(corners);
-  Bounds shown{ViewportLocal(corners[0]), ViewportLocal(corners[0])};
-  for (const Vec2& corner : corners) {
-    const Vec2 p = ViewportLocal(corner);
-    shown.min = {std::fmin(shown.min.x, p.x), std::fmin(shown.min.y, p.y)};
-    shown.max = {std::fmax(shown.max.x, p.x), std::fmax(shown.max.y, p.y)};
-  }
+  const Bounds shown = BoundsInViewport(target);
   const Bounds view = ViewBounds();
   Vec2 move;
   for (int axis = 0; axis < 2; ++axis) {

@@ -82,6 +82,8 @@ class ScrollRect : public Component,
   Vec2 OffsetInside(Vec2 delta) const;
   void SetContentPosition(Vec2 anchoredPosition);
   Vec2 ViewportLocal(Vec2 canvasPoint) const;
+  // The box round an object's corners, in the viewport's local space.
+  Bounds BoundsInViewport(const Object& object) const;
   float NormalizedPosition(int axis) const;
   void SetNormalizedPosition(int axis, float value);
 
