@@ -4,7 +4,6 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Quit.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/KeyScope.h"
 #include "engine/ui/ScreenTransition.h"
 #include "game/core/GameController.h"
@@ -99,16 +98,6 @@ void MenuPopup::Hide() {
   gameObject().SetActive(false);
 }
 
-void MenuPopup::RefreshSoundsButton() {
-  auto* image = sounds ? sounds->GetComponent<engine::ui::Image>() : nullptr;
-  if (!image) return;
-  const float alpha = image->color().a;
-  if (MusicOrSoundsOn() && alpha != 1.0f) {
-    Utils::ShiftImageAlpha(sounds.Get(), 0.5f);
-  } else if (!MusicOrSoundsOn() && alpha != 0.5f) {
-    Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
-  }
-  ShowSoundIcon(sounds.Get(), MusicOrSoundsOn());
-}
+void MenuPopup::RefreshSoundsButton() { ShowSoundState(sounds.Get(), MusicOrSoundsOn()); }
 
 }  // namespace game

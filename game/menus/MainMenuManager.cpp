@@ -5,7 +5,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Quit.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/ScreenTransition.h"
 #include "game/ads/AdsController.h"
 #include "game/core/GameController.h"
@@ -24,11 +23,6 @@
 
 namespace game {
 namespace {
-
-float ImageAlpha(const engine::Ref<engine::ui::Button>& button) {
-  auto* image = button ? button->GetComponent<engine::ui::Image>() : nullptr;
-  return image ? image->color().a : 1.0f;
-}
 
 bool MusicOrSoundsOn() {
   const SoundsController* player = SoundsController::instance();
@@ -152,13 +146,6 @@ void MainMenuManager::OpenSettings() {
   }
 }
 
-void MainMenuManager::RefreshSoundsButton() {
-  if (MusicOrSoundsOn()) {
-    if (ImageAlpha(sounds) != 1.0f) Utils::ShiftImageAlpha(sounds.Get(), 0.5f);
-  } else if (ImageAlpha(sounds) != 0.5f) {
-    Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
-  }
-  ShowSoundIcon(sounds.Get(), MusicOrSoundsOn());
-}
+void MainMenuManager::RefreshSoundsButton() { ShowSoundState(sounds.Get(), MusicOrSoundsOn()); }
 
 }  // namespace game

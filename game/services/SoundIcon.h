@@ -10,4 +10,7 @@ namespace game {
 // picture is the button's child "Icon".
 void ShowSoundIcon(engine::ui::Button* button, bool on);
 
+// Brings a sounds button to the state's whole look: full or dimmed, and its speaker.
+void ShowSoundState(engine::ui::Button* button, bool on);
+
 }  // namespace game

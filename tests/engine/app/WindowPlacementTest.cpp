@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Preferences.h"
+#include "tests/engine/platform/TempFolder.h"
 
 namespace {
 
@@ -58,24 +59,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 class StoredPlacementTest : public ::testing::Test {
  protected:
+  // Each test its own folder: CTest runs the cases of this file side by side.
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "glimpse_window_placement";
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    platform::OverridePersistentDataPath(dir_.string());
+    platform::OverridePersistentDataPath(dir_.path());
     Preferences::Reset();
   }
-  void TearDown() override {
-    Preferences::Reset();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { Preferences::Reset(); }
   // The preferences file as another run would find it.
   std::optional<WindowPlacement> LoadFrom(const std::string& json) {
     files::WriteAtomic(platform::PersistentFile("prefs.json"), json);
     Preferences::Reset();
     return LoadWindowPlacement();
   }
-  fs::path dir_;
+  testing_support::TempFolder dir_;
 };
 
 TEST_F(StoredPlacementTest, SurvivesARestart) {
