@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace engine::gfx {
 namespace {
@@ -15,6 +17,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
   const float right = std::min(a.x + a.width, b.x + b.width);
   const float bottom = std::min(a.y + a.height, b.y + b.height);
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+// An opaque texel under an opaque tint, as the software blitters make it: bytes multiplied, truncated.
+Color TintedSolid(Color32 texel, Color tint) {
+  const auto channel = [](std::uint8_t value, float tintChannel) {
+    return static_cast<float>(value * Color::ToByte(tintChannel) / 255) / 255.0f;
+  };
+  return {channel(texel.r, tint.r), channel(texel.g, tint.g), channel(texel.b, tint.b), 1.0f};
 }
 
 }  // namespace
@@ -87,8 +97,18 @@ void Renderer::Draw9Slice(const Sprite& sprite, const Quad& corners, Color color
       if (fractionX[i + 1] <= fractionX[i] || fractionY[j + 1] <= fractionY[j]) continue;
       const Rect source{sourceX[i], sourceY[j], sourceX[i + 1] - sourceX[i], sourceY[j + 1] - sourceY[j]};
       if (texture != nullptr && (source.width <= 0 || source.height <= 0)) continue;
-      if (fastPaths_ && !sprite.SliceVisible(i, j)) continue;
-      DrawQuad(texture, source, {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)}, color);
+      const Quad piece{at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
+      if (fastPaths_) {
+        if (!sprite.SliceVisible(i, j)) continue;
+        // A solid middle needs no texture: a fill is far cheaper than a stretched, blended copy.
+        const std::optional<Color32> solid =
+            upright && Color::ToByte(color.a) == 255 ? sprite.SliceSolidColor(i, j) : std::nullopt;
+        if (solid) {
+          DrawQuad(nullptr, {}, piece, TintedSolid(*solid, color));
+          continue;
+        }
+      }
+      DrawQuad(texture, source, piece, color);
     }
   }
 }

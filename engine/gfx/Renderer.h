@@ -63,7 +63,8 @@ class Renderer {
   const RenderStats& Stats() const { return *stats_; }
 
   // Shortcuts that leave every pixel as it was: opaque quads drawn without blending, 9-slice pieces
-  // without a visible pixel skipped. On by default; off draws every quad the plain way, to compare.
+  // without a visible pixel skipped and solid ones filled, a see-through fill folded into the opaque
+  // fill of the same rect beneath it. On by default; off draws every quad the plain way, to compare.
   void SetFastPaths(bool on) { fastPaths_ = on; }
   bool FastPaths() const { return fastPaths_; }
 

@@ -1,6 +1,7 @@
 #include "engine/gfx/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/gfx/EdgeBleed.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,31 +62,26 @@ bool IsUprightRect(const Quad& c) {
          c[1].x > c[0].x && c[0].y > c[3].y;
 }
 
-SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
-
-// Linear filtering mixes a texel with its neighbours' colour even where they are fully transparent,
-// so a hard edge next to transparent black turns dark. Each transparent texel takes the colour of an
-// opaque neighbour (still transparent), and edges fade out in their own colour. Returns the pixels of
-// `block` only, row by row from its bottom, reading neighbours from the whole picture.
-std::vector<Color32> WithEdgeColorBled(std::span<const Color32> pixels, int width, int height, const PixelBlock& block) {
-  const auto at = [&](int x, int y) -> const Color32& { return pixels[static_cast<std::size_t>(y) * width + x]; };
-  std::vector<Color32> bled(static_cast<std::size_t>(block.width) * static_cast<std::size_t>(block.height));
-  for (int y = block.y; y < block.y + block.height; ++y) {
-    for (int x = block.x; x < block.x + block.width; ++x) {
-      Color32& out = bled[static_cast<std::size_t>(y - block.y) * block.width + (x - block.x)];
-      out = at(x, y);
-      if (out.a != 0) continue;
-      const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-      for (const auto& n : neighbours) {
-        if (n[0] < 0 || n[1] < 0 || n[0] >= width || n[1] >= height || at(n[0], n[1]).a == 0) continue;
-        const Color32& source = at(n[0], n[1]);
-        out = {source.r, source.g, source.b, 0};
-        break;
-      }
-    }
-  }
-  return bled;
+// The whole pixels a clip rect keeps.
+SDL_Rect ClipPixels(const Rect& clip) {
+  const int left = static_cast<int>(std::floor(clip.x));
+  const int top = static_cast<int>(std::floor(clip.y));
+  return {left, top, static_cast<int>(std::ceil(clip.x + clip.width)) - left,
+          static_cast<int>(std::ceil(clip.y + clip.height)) - top};
 }
+
+// The texture pixels a source rect (origin bottom-left) names, in SDL rows from the top.
+SDL_Rect SourcePixels(const Rect& source, int textureHeight) {
+  return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(textureHeight - source.y - source.height)),
+          static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+}
+
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Color ToSdl(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
 
 // A changed pixel also changes the bleed of its four neighbours.
 PixelBlock GrownByOnePixel(const PixelBlock& block, int width, int height) {
@@ -145,9 +141,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Headless(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface, bool recordsFrames)
-    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)), recordsFrames_(recordsFrames) {}
+    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)), recordsFrames_(recordsFrames) {
+  if (IsSoftware(renderer)) scaledCopies_ = std::make_unique<SdlScaledCopies>(renderer);
+}
 
 SdlRenderer::~SdlRenderer() {
+  if (blendProbe_ != nullptr) SDL_DestroyRenderer(blendProbe_);
+  scaledCopies_.reset();
   SDL_Renderer* renderer = device_->renderer;
   device_.reset();  // textures still alive now skip SDL_DestroyTexture: SDL frees them below
   SDL_DestroyRenderer(renderer);
@@ -169,17 +169,32 @@ void SdlRenderer::Clear(Color color) {
   Command command;
   command.kind = Command::Kind::Clear;
   command.color = color;
-  Submit(command);
+  if (!FastPaths()) {
+    Submit(command);
+    return;
+  }
+  // Held back: a full-screen opaque fill drawn next makes it pointless.
+  FlushHeld();
+  heldClear_ = command;
 }
 
 void SdlRenderer::ApplyClip(const Rect* clip) {
   Command command;
   command.kind = clip == nullptr ? Command::Kind::NoClip : Command::Kind::Clip;
   if (clip != nullptr) command.source = *clip;
+  clip_ = clip == nullptr ? std::nullopt : std::optional(ClipPixels(*clip));
   Submit(command);
 }
 
 void SdlRenderer::Submit(const Command& command) {
+  FlushFill();
+  if (heldClear_) {
+    const Command clear = *heldClear_;
+    heldClear_.reset();
+    if (!(command.kind == Command::Kind::Quad && command.opaque && !clip_ && CoversOutput(command.corners))) {
+      Submit(clear);
+    }
+  }
   if (recordsFrames_) {
     frame_.push_back(command);
   } else {
@@ -191,7 +206,74 @@ void SdlRenderer::Replay() {
   for (const Command& command : frame_) Execute(command);
 }
 
+bool SdlRenderer::FoldFill(const Command& command) {
+  if (!FastPaths() || command.kind != Command::Kind::Quad || command.native != nullptr ||
+      !IsUprightRect(command.corners)) {
+    return false;
+  }
+  if (heldFill_ && heldFill_->corners == command.corners) {
+    if (command.opaque) {
+      heldFill_ = command;
+    } else {
+      heldFill_->color = BlendedOver(heldFill_->color, command.color);
+    }
+    return true;
+  }
+  if (!command.opaque) return false;
+  FlushFill();
+  heldFill_ = command;
+  return true;
+}
+
+void SdlRenderer::FlushFill() {
+  if (!heldFill_) return;
+  const Command fill = *heldFill_;
+  heldFill_.reset();
+  Submit(fill);
+}
+
+void SdlRenderer::FlushHeld() {
+  FlushFill();
+  if (!heldClear_) return;
+  const Command clear = *heldClear_;
+  heldClear_.reset();
+  Submit(clear);
+}
+
+bool SdlRenderer::CoversOutput(const Quad& corners) const {
+  return IsUprightRect(corners) && corners[0].x <= 0 && corners[3].y <= 0 &&
+         corners[1].x >= static_cast<float>(OutputWidth()) && corners[0].y >= static_cast<float>(OutputHeight());
+}
+
+Color SdlRenderer::BlendedOver(Color below, Color above) {
+  const SDL_Color b = ToSdl(below);
+  const SDL_Color a = ToSdl(above);
+  const std::uint64_t key = (std::uint64_t{b.r} << 48) | (std::uint64_t{b.g} << 40) | (std::uint64_t{b.b} << 32) |
+                            (std::uint64_t{a.r} << 24) | (std::uint64_t{a.g} << 16) | (std::uint64_t{a.b} << 8) | a.a;
+  if (const auto found = blendedColors_.find(key); found != blendedColors_.end()) return found->second;
+  if (blendProbe_ == nullptr) {
+    blendProbeSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kTextureFormat));
+    blendProbe_ = blendProbeSurface_ ? SDL_CreateSoftwareRenderer(blendProbeSurface_.get()) : nullptr;
+  }
+  std::uint8_t pixel[4] = {b.r, b.g, b.b, 255};
+  if (blendProbe_ != nullptr) {
+    SDL_SetRenderDrawBlendMode(blendProbe_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(blendProbe_, b.r, b.g, b.b, 255);
+    SDL_RenderFillRect(blendProbe_, nullptr);
+    SDL_SetRenderDrawBlendMode(blendProbe_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(blendProbe_, a.r, a.g, a.b, a.a);
+    SDL_RenderFillRect(blendProbe_, nullptr);
+    SDL_RenderReadPixels(blendProbe_, nullptr, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+  }
+  const Color blended{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1.0f};
+  // Colours that animate would grow the table without end.
+  if (blendedColors_.size() > 4096) blendedColors_.clear();
+  blendedColors_.emplace(key, blended);
+  return blended;
+}
+
 void SdlRenderer::Present() {
+  FlushHeld();
   if (recordsFrames_) {
     if (shownValid_ && !replayed_ && frame_ == shown_) {
       // The screen already shows this frame: neither drawn nor presented, so no vsync wait either.
@@ -207,6 +289,7 @@ void SdlRenderer::Present() {
   }
   SDL_RenderPresent(device_->renderer);
   ++stats_->framesPresented;
+  if (scaledCopies_) scaledCopies_->EndFrame();
 }
 
 void SdlRenderer::Execute(const Command& command) {
@@ -219,11 +302,7 @@ void SdlRenderer::Execute(const Command& command) {
       return;
     case Command::Kind::NoClip: SDL_RenderSetClipRect(renderer, nullptr); return;
     case Command::Kind::Clip: {
-      const Rect& clip = command.source;
-      const int left = static_cast<int>(std::floor(clip.x));
-      const int top = static_cast<int>(std::floor(clip.y));
-      const SDL_Rect rect{left, top, static_cast<int>(std::ceil(clip.x + clip.width)) - left,
-                          static_cast<int>(std::ceil(clip.y + clip.height)) - top};
+      const SDL_Rect rect = ClipPixels(command.source);
       SDL_RenderSetClipRect(renderer, &rect);
       return;
     }
@@ -231,6 +310,13 @@ void SdlRenderer::Execute(const Command& command) {
   }
   // Blending an opaque source only costs time: the result is the source itself.
   const SDL_BlendMode blend = command.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (command.stretched != nullptr) {
+    SDL_SetTextureBlendMode(command.stretched, blend);
+    SDL_SetTextureColorMod(command.stretched, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(command.stretched, c.a);
+    SDL_RenderCopy(renderer, command.stretched, nullptr, &command.stretchedTarget);
+    return;
+  }
   if (command.native == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer, blend);
   } else {
@@ -249,10 +335,7 @@ void SdlRenderer::Execute(const Command& command) {
   }
   SDL_SetTextureColorMod(command.native, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(command.native, c.a);
-  const Rect& source = command.source;
-  const SDL_Rect sourceRect{static_cast<int>(std::lround(source.x)),
-                            static_cast<int>(std::lround(command.textureHeight - source.y - source.height)),
-                            static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+  const SDL_Rect sourceRect = SourcePixels(command.source, command.textureHeight);
   SDL_RenderCopyF(renderer, command.native, &sourceRect, &destination);
 }
 
@@ -304,9 +387,29 @@ void SdlRenderer::Draw(const Texture* texture, const Rect& source, const Quad& c
     command.version = binding->uploadedVersion;
     command.textureWidth = texture->Width();
     command.textureHeight = texture->Height();
+    if (scaledCopies_ && FastPaths()) UseScaledCopy(*texture, command);
   }
   command.opaque = FastPaths() && ToByte(color.a) == 255 && (texture == nullptr || texture->IsOpaque());
+  if (FoldFill(command)) return;
   Submit(command);
+}
+
+void SdlRenderer::UseScaledCopy(const Texture& texture, Command& command) {
+  const Quad& corners = command.corners;
+  if (!IsUprightRect(corners)) return;
+  // The software renderer draws at these whole pixels.
+  const SDL_Rect target{static_cast<int>(corners[0].x), static_cast<int>(corners[3].y),
+                        static_cast<int>(corners[1].x - corners[0].x), static_cast<int>(corners[0].y - corners[3].y)};
+  const SDL_Rect source = SourcePixels(command.source, command.textureHeight);
+  if (target.w <= 0 || target.h <= 0 || (target.w == source.w && target.h == source.h)) return;
+  const SDL_Rect bounds = clip_.value_or(SDL_Rect{0, 0, OutputWidth(), OutputHeight()});
+  if (target.x < std::max(bounds.x, 0) || target.y < std::max(bounds.y, 0) ||
+      target.x + target.w > std::min(bounds.x + bounds.w, OutputWidth()) ||
+      target.y + target.h > std::min(bounds.y + bounds.h, OutputHeight())) {
+    return;
+  }
+  command.stretched = scaledCopies_->Get(texture, command.copy, source, target.w, target.h);
+  command.stretchedTarget = target;
 }
 
 void SdlRenderer::DrawGeometry(const Command& command) {
@@ -336,6 +439,7 @@ void SdlRenderer::DrawGeometry(const Command& command) {
 }
 
 std::shared_ptr<Texture> SdlRenderer::ReadPixels() {
+  FlushHeld();
   if (recordsFrames_ && !replayed_) {
     Replay();
     replayed_ = true;

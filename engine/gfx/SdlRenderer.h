@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/SdlScaledCopies.h"
 #include "engine/gfx/SdlSurface.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::gfx {
@@ -60,6 +63,10 @@ class SdlRenderer final : public Renderer {
     Color color;
     // Fully covers what is under it (an opaque colour over an opaque texture or none): drawn without blending.
     bool opaque = false;
+    // A kept stretched copy of the piece, drawn 1:1 at stretchedTarget in its place. Made from the
+    // fields above alone, so frames compare without it.
+    SDL_Texture* stretched = nullptr;
+    SDL_Rect stretchedTarget{};
     bool operator==(const Command& other) const {
       return kind == other.kind && copy == other.copy && version == other.version && source == other.source &&
              corners == other.corners && color == other.color && opaque == other.opaque;
@@ -69,8 +76,22 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface, bool recordsFrames);
   SDL_Texture* Prepare(const Texture& texture);
   void Submit(const Command& command);
+  // Keeps an opaque upright fill back, so a see-through fill of the same rect drawn next can fold
+  // into it (a tint over a background: one fill instead of a full-screen blend). Returns whether
+  // the fill was taken.
+  bool FoldFill(const Command& command);
+  void FlushFill();
+  // Submits whatever is held back: the fill, then the clear unless the fill hides it.
+  void FlushHeld();
+  bool CoversOutput(const Quad& corners) const;
+  // What SDL's software blend makes of `above` filled over the opaque `below`, read off a one-pixel
+  // surface so the folded fill matches the two fills exactly.
+  Color BlendedOver(Color below, Color above);
   void Execute(const Command& command);
   void DrawGeometry(const Command& command);
+  // Gives an upright, scaled textured quad a kept stretched copy to draw 1:1, where the software
+  // renderer would stretch it anew (not when clipped: SDL stretches only the part left then).
+  void UseScaledCopy(const Texture& texture, Command& command);
   // Draws the recorded frame into the back buffer.
   void Replay();
 
@@ -81,6 +102,13 @@ class SdlRenderer final : public Renderer {
   std::vector<Command> shown_;  // on screen
   bool shownValid_ = false;
   bool replayed_ = false;       // the recorded frame is already in the back buffer (read for a capture)
+  std::optional<Command> heldFill_;
+  std::optional<Command> heldClear_;
+  std::unique_ptr<SdlScaledCopies> scaledCopies_;  // software renderers only
+  std::optional<SDL_Rect> clip_;                    // as last submitted
+  sdl::SurfacePtr blendProbeSurface_;
+  SDL_Renderer* blendProbe_ = nullptr;
+  std::unordered_map<std::uint64_t, Color> blendedColors_;
 };
 
 }  // namespace engine::gfx

@@ -3,8 +3,10 @@
 #include "engine/core/Math.h"
 #include "engine/gfx/Texture.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace engine::gfx {
 
@@ -28,16 +30,23 @@ struct Sprite {
   // Whether the 9-slice piece in `column` and `row` (0 to 2, from the bottom-left) holds a pixel
   // that is not fully transparent. Worked out once per texture version, rect and border.
   bool SliceVisible(int column, int row) const;
+  // The one colour of a piece whose every pixel is that same opaque colour (a button's middle):
+  // stretched, it stays that colour, so it may be drawn as a solid fill. Worked out with SliceVisible.
+  std::optional<Color32> SliceSolidColor(int column, int row) const;
 
  private:
-  struct SliceVisibility {
+  // What each piece holds, bit column + 3 × row.
+  struct SliceContents {
     const Texture* texture = nullptr;
     std::uint64_t version = 0;
     Rect rect;
     SliceBorder border;
-    std::uint16_t visible = 0;  // bit column + 3 × row
+    std::uint16_t visible = 0;
+    std::uint16_t solid = 0;
+    std::array<Color32, 9> solidColor{};
   };
-  mutable SliceVisibility slices_;
+  const SliceContents& Slices() const;
+  mutable SliceContents slices_;
 };
 
 }  // namespace engine::gfx

@@ -126,6 +126,7 @@ TEST(Renderer, NineSliceDrawsNineQuadsAndKeepsBorders) {
   Sprite sprite = Sprite::FromTexture(Texture::CreateFilled(30, 20, {255, 255, 255, 255}));
   sprite.border = {5, 4, 10, 6};
   Recorder recorder;
+  recorder.SetFastPaths(false);  // the solid white pieces would come as fills without a source
   recorder.BeginFrame(Color::Black());
   recorder.Draw9Slice(sprite, Renderer::Corners({100, 200, 300, 100}), Color::White());
   ASSERT_EQ(recorder.quads.size(), 9u);
@@ -160,6 +161,8 @@ TEST(Renderer, NineSliceSkipsPiecesWithoutAVisiblePixelUnlessShortcutsAreOff) {
   EXPECT_FALSE(sprite.SliceVisible(1, 1));
   EXPECT_TRUE(sprite.SliceVisible(0, 0));
   EXPECT_TRUE(sprite.SliceVisible(1, 2));
+  EXPECT_EQ(sprite.SliceSolidColor(0, 0), std::optional(Color32{255, 255, 255, 255}));
+  EXPECT_FALSE(sprite.SliceSolidColor(1, 1)) << "transparent is not solid";
 
   NullRenderer renderer(100, 100);
   auto drawn = [&](bool fastPaths) {

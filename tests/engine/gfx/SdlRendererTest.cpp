@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -260,6 +261,95 @@ TEST_F(SdlRendererTest, ShortcutsLeaveEveryPixelAsBlendingDoes) {
     const auto fast = draw(true);
     ASSERT_TRUE(plain && fast);
     EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()));
+  }
+  EXPECT_TRUE(log.messages.empty());
+}
+
+// A tint over an opaque background folds into one fill, and a solid 9-slice middle becomes a fill:
+// both must leave the pixels the two blended draws leave, over many colours (rounding shows there).
+TEST_F(SdlRendererTest, FoldedFillsAndSolidSliceMiddlesMatchThePlainDrawing) {
+  std::mt19937 random(11);
+  const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+  const auto anyColor = [&](float alpha) { return Color(byte() / 255.0f, byte() / 255.0f, byte() / 255.0f, alpha); };
+  auto button = Texture::Create(12, 12);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const Color32 middle{byte(), byte(), byte(), 255};
+    for (int y = 0; y < 12; ++y) {
+      for (int x = 0; x < 12; ++x) {
+        const bool inMiddle = x >= 4 && x < 8 && y >= 4 && y < 8;
+        button->SetPixel(x, y, inMiddle ? middle : Color32{byte(), byte(), byte(), byte()});
+      }
+    }
+    button->Upload();
+    Sprite sprite = Sprite::FromTexture(button);
+    sprite.border = {4, 4, 4, 4};
+    ASSERT_EQ(sprite.SliceSolidColor(1, 1), std::optional(middle));
+    EXPECT_FALSE(sprite.SliceSolidColor(0, 1));
+    const Color below = anyColor(1);
+    const Color tint = anyColor(static_cast<float>(random() % 255) / 255.0f);
+    const Color buttonTint = anyColor(1);
+    auto draw = [&](bool fastPaths) {
+      renderer->SetFastPaths(fastPaths);
+      renderer->BeginFrame(Color::Black());
+      renderer->DrawQuad(nullptr, {}, Renderer::Corners({0, 0, 64, 48}), below);
+      renderer->DrawQuad(nullptr, {}, Renderer::Corners({0, 0, 64, 48}), tint);
+      renderer->Draw9Slice(sprite, Renderer::Corners({5.5f, 3, 50, 40}), buttonTint);
+      auto frame = renderer->ReadPixels();
+      renderer->EndFrame();
+      return frame;
+    };
+    const auto plain = draw(false);
+    const auto fast = draw(true);
+    ASSERT_TRUE(plain && fast);
+    EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()));
+  }
+  EXPECT_TRUE(log.messages.empty());
+}
+
+// A piece drawn scaled in frame after frame is drawn from a kept stretched copy: frames drawn that
+// way must match the plain stretch, tinted, faded, inside a clip and cut by one.
+TEST_F(SdlRendererTest, KeptStretchedCopiesMatchThePlainStretch) {
+  std::mt19937 random(5);
+  auto picture = Texture::Create(9, 7);
+  for (Color32& pixel : picture->Pixels()) {
+    pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+             static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+  }
+  picture->Upload();
+  struct Item {
+    const char* name;
+    Rect source;
+    Rect target;
+    Color color;
+    std::optional<Rect> clip;
+  };
+  const Item items[] = {
+      {"whole, grown", {0, 0, 9, 7}, {2, 3, 40, 31}, Color::White(), std::nullopt},
+      {"piece, tinted and faded", {2, 1, 4, 5}, {10.5f, 4.25f, 23, 37}, Color(0.9f, 0.4f, 0.7f, 0.6f), std::nullopt},
+      {"shrunk", {0, 0, 9, 7}, {1, 1, 5, 4}, Color::White(), std::nullopt},
+      {"inside a clip", {0, 0, 9, 7}, {8, 8, 30, 20}, Color::White(), Rect{4, 4, 50, 40}},
+      {"cut by a clip", {0, 0, 9, 7}, {8, 8, 30, 20}, Color::White(), Rect{4, 4, 20, 15}},
+  };
+  for (const Item& item : items) {
+    SCOPED_TRACE(item.name);
+    auto draw = [&](bool fastPaths) {
+      renderer->SetFastPaths(fastPaths);
+      renderer->BeginFrame(Color(0.2f, 0.3f, 0.4f, 1));
+      if (item.clip) renderer->PushClip(*item.clip);
+      renderer->DrawQuad(picture.get(), item.source, Renderer::Corners(item.target), item.color);
+      if (item.clip) renderer->PopClip();
+      auto frame = renderer->ReadPixels();
+      renderer->EndFrame();
+      return frame;
+    };
+    const auto plain = draw(false);
+    for (int frame = 0; frame < 3; ++frame) {
+      const auto fast = draw(true);
+      ASSERT_TRUE(plain && fast);
+      EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()))
+          << "frame " << frame;
+    }
   }
   EXPECT_TRUE(log.messages.empty());
 }
