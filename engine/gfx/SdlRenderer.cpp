@@ -15,6 +15,9 @@ namespace {
 
 // SDL keeps rows from the top: texture row y (from the bottom) is SDL row height - 1 - y.
 constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// For opaque pictures on a software renderer: without an alpha channel, a faded draw (a screen
+// fading out) takes SDL's surface-alpha blitter, several times faster than per-pixel alpha.
+constexpr SDL_PixelFormatEnum kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
 // Every GPU copy gets its own number, so frames can tell copies apart after an address is reused.
 std::uint64_t NextCopySerial() {
@@ -25,9 +28,9 @@ std::uint64_t NextCopySerial() {
 class SdlBinding final : public TextureBinding {
  public:
   SdlBinding(std::weak_ptr<SdlRenderer::Device> device, std::shared_ptr<RenderStats> stats, SDL_Texture* texture,
-             int width, int height)
+             int width, int height, SDL_PixelFormatEnum format)
       : device_(std::move(device)), stats_(std::move(stats)), texture_(texture), width_(width), height_(height),
-        serial_(NextCopySerial()) {
+        format_(format), serial_(NextCopySerial()) {
     if (texture_ != nullptr) ++stats_->texturesCreated;
   }
   ~SdlBinding() override {
@@ -36,11 +39,13 @@ class SdlBinding final : public TextureBinding {
     ++stats_->texturesReleased;
   }
 
-  bool Fits(const std::shared_ptr<SdlRenderer::Device>& device, const Texture& texture) const {
-    return device_.lock() == device && width_ == texture.Width() && height_ == texture.Height();
+  bool Fits(const std::shared_ptr<SdlRenderer::Device>& device, const Texture& texture,
+            SDL_PixelFormatEnum format) const {
+    return device_.lock() == device && width_ == texture.Width() && height_ == texture.Height() && format_ == format;
   }
   // Null when SDL could not make the texture (too large, out of memory).
   SDL_Texture* Native() const { return texture_; }
+  SDL_PixelFormatEnum Format() const { return format_; }
   std::uint64_t Serial() const { return serial_; }
 
  private:
@@ -49,6 +54,7 @@ class SdlBinding final : public TextureBinding {
   SDL_Texture* texture_;
   int width_;
   int height_;
+  SDL_PixelFormatEnum format_;
   std::uint64_t serial_;
 };
 
@@ -93,7 +99,7 @@ PixelBlock GrownByOnePixel(const PixelBlock& block, int width, int height) {
 }
 
 // Writes `block` of the picture into the SDL texture, which keeps its other pixels.
-bool UploadBlock(SDL_Texture* native, const Texture& texture, const PixelBlock& block) {
+bool UploadBlock(SDL_Texture* native, SDL_PixelFormatEnum format, const Texture& texture, const PixelBlock& block) {
   const SDL_Rect rect{block.x, texture.Height() - block.y - block.height, block.width, block.height};
   void* destination = nullptr;
   int pitch = 0;
@@ -105,7 +111,7 @@ bool UploadBlock(SDL_Texture* native, const Texture& texture, const PixelBlock& 
   const int rowBytes = block.width * static_cast<int>(sizeof(Color32));
   for (int row = 0; row < block.height; ++row) {
     const Color32* source = pixels.data() + static_cast<std::size_t>(block.height - 1 - row) * block.width;
-    SDL_ConvertPixels(block.width, 1, SDL_PIXELFORMAT_RGBA32, source, rowBytes, kTextureFormat,
+    SDL_ConvertPixels(block.width, 1, SDL_PIXELFORMAT_RGBA32, source, rowBytes, format,
                       static_cast<std::uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch, pitch);
   }
   SDL_UnlockTexture(native);
@@ -141,8 +147,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Headless(int width, int height) {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, sdl::SurfacePtr surface, bool recordsFrames)
-    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)), recordsFrames_(recordsFrames) {
-  if (IsSoftware(renderer)) scaledCopies_ = std::make_unique<SdlScaledCopies>(renderer);
+    : device_(std::make_shared<Device>(Device{renderer})), surface_(std::move(surface)), recordsFrames_(recordsFrames),
+      software_(IsSoftware(renderer)) {
+  if (software_) scaledCopies_ = std::make_unique<SdlScaledCopies>(renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -342,19 +349,22 @@ void SdlRenderer::Execute(const Command& command) {
 SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
   auto* binding = dynamic_cast<SdlBinding*>(texture.Binding());
   const bool failedBefore = binding != nullptr && binding->Native() == nullptr;
-  if (binding == nullptr || !binding->Fits(device_, texture) ||
+  // A picture that turns see-through (or opaque) gets a copy of the other format, taken whole.
+  const SDL_PixelFormatEnum format = software_ && texture.IsOpaque() ? kOpaqueFormat : kTextureFormat;
+  if (binding == nullptr || !binding->Fits(device_, texture, format) ||
       (failedBefore && binding->uploadedVersion != texture.Version())) {
-    SDL_Texture* native = SDL_CreateTexture(device_->renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING,
-                                            texture.Width(), texture.Height());
+    SDL_Texture* native = SDL_CreateTexture(device_->renderer, format, SDL_TEXTUREACCESS_STREAMING, texture.Width(),
+                                            texture.Height());
     if (native == nullptr) {
       // Remember the failure for this version, so the warning is not repeated every frame.
       log::Warning("Could not create GPU texture for '" + texture.Name() + "': " + SDL_GetError());
-      texture.SetBinding(std::make_unique<SdlBinding>(device_, stats_, nullptr, texture.Width(), texture.Height()));
+      texture.SetBinding(
+          std::make_unique<SdlBinding>(device_, stats_, nullptr, texture.Width(), texture.Height(), format));
       texture.Binding()->uploadedVersion = texture.Version();
       return nullptr;
     }
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
-    texture.SetBinding(std::make_unique<SdlBinding>(device_, stats_, native, texture.Width(), texture.Height()));
+    texture.SetBinding(std::make_unique<SdlBinding>(device_, stats_, native, texture.Width(), texture.Height(), format));
     binding = static_cast<SdlBinding*>(texture.Binding());
   }
   if (binding->Native() == nullptr) return nullptr;
@@ -363,7 +373,7 @@ SDL_Texture* SdlRenderer::Prepare(const Texture& texture) {
     if (!changed || !changed->Empty()) {
       const PixelBlock block = changed ? GrownByOnePixel(*changed, texture.Width(), texture.Height())
                                        : PixelBlock{0, 0, texture.Width(), texture.Height()};
-      if (!UploadBlock(binding->Native(), texture, block)) return nullptr;
+      if (!UploadBlock(binding->Native(), binding->Format(), texture, block)) return nullptr;
       ++stats_->textureUploads;
       if (changed) ++stats_->partialUploads;
       stats_->uploadedPixels += static_cast<std::uint64_t>(block.width) * static_cast<std::uint64_t>(block.height);

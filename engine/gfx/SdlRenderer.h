@@ -104,6 +104,7 @@ class SdlRenderer final : public Renderer {
   bool replayed_ = false;       // the recorded frame is already in the back buffer (read for a capture)
   std::optional<Command> heldFill_;
   std::optional<Command> heldClear_;
+  bool software_;                                  // SDL's software renderer, headless or a window's fallback
   std::unique_ptr<SdlScaledCopies> scaledCopies_;  // software renderers only
   std::optional<SDL_Rect> clip_;                    // as last submitted
   sdl::SurfacePtr blendProbeSurface_;

@@ -354,5 +354,29 @@ TEST_F(SdlRendererTest, KeptStretchedCopiesMatchThePlainStretch) {
   EXPECT_TRUE(log.messages.empty());
 }
 
+// An opaque picture is kept without alpha, so a picture that later turns see-through must get its
+// alpha back: a faded draw shows the new hole, and the rest as before (to rounding).
+TEST_F(SdlRendererTest, APictureThatTurnsSeeThroughShowsItsHole) {
+  auto picture = Texture::CreateFilled(4, 4, kRed);
+  auto draw = [&] {
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawQuad(picture.get(), {0, 0, 4, 4}, Renderer::Corners({0, 0, 4, 4}), Color(1, 1, 1, 0.5f));
+    auto frame = renderer->ReadPixels();
+    renderer->EndFrame();
+    return frame;
+  };
+  const auto opaque = draw();
+  ASSERT_TRUE(opaque);
+  const Color32 faded = ScreenPixel(*opaque, 1, 1);
+  EXPECT_NEAR(faded.r, 128, 1);
+  picture->SetPixel(1, 2, {255, 0, 0, 0});
+  picture->Upload({1, 2, 1, 1});
+  const auto holed = draw();
+  ASSERT_TRUE(holed);
+  EXPECT_EQ(ScreenPixel(*holed, 1, 1), kBlack);
+  EXPECT_NEAR(ScreenPixel(*holed, 2, 2).r, faded.r, 1) << "the two blitters round apart";
+  EXPECT_TRUE(log.messages.empty());
+}
+
 }  // namespace
 }  // namespace engine::gfx
