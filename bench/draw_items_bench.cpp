@@ -77,6 +77,42 @@ void HollowNineSlice(benchmark::State& state) {
 }
 BENCHMARK(HollowNineSlice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A screen's background: an opaque fill under a faint full-screen tint of the level's colour.
+void TintedBackground(benchmark::State& state) {
+  auto renderer = MakeRenderer(state);
+  if (!renderer) return;
+  const Quad screen = Renderer::Corners({0, 0, kWidth, kHeight});
+  for (auto _ : state) {
+    renderer->BeginFrame(Color::Black());
+    renderer->DrawQuad(nullptr, {}, screen, Color{0.93f, 0.94f, 0.95f, 1});
+    renderer->DrawQuad(nullptr, {}, screen, Color{1, 0.8f, 0.5f, 0.16f});
+    renderer->EndFrame();
+  }
+}
+BENCHMARK(TintedBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A level's letter board: 21 letter tiles, 9-sliced, 140 pixels square.
+void LetterTiles(benchmark::State& state) {
+  auto renderer = MakeRenderer(state);
+  auto texture = Picture("letter_tile.png");
+  if (!renderer || !texture) {
+    if (renderer) state.SkipWithError("no letter tile picture");
+    return;
+  }
+  Sprite sprite = Sprite::FromTexture(texture);
+  sprite.border = {24, 24, 24, 24};
+  for (auto _ : state) {
+    renderer->BeginFrame(Color::Black());
+    for (int tile = 0; tile < 21; ++tile) {
+      const float x = 40.0f + static_cast<float>(tile % 7) * 145.0f;
+      const float y = 1300.0f + static_cast<float>(tile / 7) * 150.0f;
+      renderer->Draw9Slice(sprite, Renderer::Corners({x, y, 140, 140}), Color::White());
+    }
+    renderer->EndFrame();
+  }
+}
+BENCHMARK(LetterTiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The win screen's rays: the star picture at 2500 × 2500, faint and turned.
 void RotatedRays(benchmark::State& state) {
   auto renderer = MakeRenderer(state);

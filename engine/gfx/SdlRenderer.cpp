@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/gfx/EdgeBleed.h"
+#include "engine/gfx/TurnedQuadRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -331,7 +332,11 @@ void SdlRenderer::Execute(const Command& command) {
   }
   const Quad& corners = command.corners;
   if (!IsUprightRect(corners)) {
-    DrawGeometry(command);
+    if (surface_ && (command.native == nullptr || command.picture != nullptr)) {
+      DrawTurned(command);
+    } else {
+      DrawGeometry(command);
+    }
     return;
   }
   const SDL_FRect destination{corners[0].x, corners[3].y, corners[1].x - corners[0].x, corners[0].y - corners[3].y};
@@ -398,6 +403,7 @@ void SdlRenderer::Draw(const Texture* texture, const Rect& source, const Quad& c
     command.textureWidth = texture->Width();
     command.textureHeight = texture->Height();
     if (scaledCopies_ && FastPaths()) UseScaledCopy(*texture, command);
+    if (!recordsFrames_) command.picture = texture;
   }
   command.opaque = FastPaths() && ToByte(color.a) == 255 && (texture == nullptr || texture->IsOpaque());
   if (FoldFill(command)) return;
@@ -420,6 +426,20 @@ void SdlRenderer::UseScaledCopy(const Texture& texture, Command& command) {
   }
   command.stretched = scaledCopies_->Get(texture, command.copy, source, target.w, target.h);
   command.stretchedTarget = target;
+}
+
+void SdlRenderer::DrawTurned(const Command& command) {
+  SDL_Renderer* renderer = device_->renderer;
+  SDL_RenderFlush(renderer);  // what SDL has queued lands first
+  SDL_Surface* surface = surface_.get();
+  SDL_Rect clip{0, 0, surface->w, surface->h};
+  if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+  const ArgbPixels target{static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4, std::max(clip.x, 0),
+                          std::max(clip.y, 0), std::min(clip.x + clip.w, surface->w),
+                          std::min(clip.y + clip.h, surface->h)};
+  if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+  DrawTurnedQuad(target, command.picture, command.source, command.corners, command.color);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void SdlRenderer::DrawGeometry(const Command& command) {

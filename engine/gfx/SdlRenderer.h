@@ -67,6 +67,8 @@ class SdlRenderer final : public Renderer {
     // fields above alone, so frames compare without it.
     SDL_Texture* stretched = nullptr;
     SDL_Rect stretchedTarget{};
+    // Headless only, where a command runs the moment it is drawn: the picture itself, for turned quads.
+    const Texture* picture = nullptr;
     bool operator==(const Command& other) const {
       return kind == other.kind && copy == other.copy && version == other.version && source == other.source &&
              corners == other.corners && color == other.color && opaque == other.opaque;
@@ -89,6 +91,8 @@ class SdlRenderer final : public Renderer {
   Color BlendedOver(Color below, Color above);
   void Execute(const Command& command);
   void DrawGeometry(const Command& command);
+  // A turned quad drawn by our own raster into the headless surface.
+  void DrawTurned(const Command& command);
   // Gives an upright, scaled textured quad a kept stretched copy to draw 1:1, where the software
   // renderer would stretch it anew (not when clipped: SDL stretches only the part left then).
   void UseScaledCopy(const Texture& texture, Command& command);

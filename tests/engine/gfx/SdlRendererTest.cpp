@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -25,6 +26,35 @@ class SdlRendererTest : public ::testing::Test {
   void SetUp() override {
     renderer = SdlRenderer::Headless(64, 48);
     ASSERT_TRUE(renderer);
+  }
+  // A picture of random colours and alphas.
+  static std::shared_ptr<Texture> Noise(std::mt19937& random, int width, int height) {
+    auto noise = Texture::Create(width, height);
+    for (Color32& pixel : noise->Pixels()) {
+      pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+               static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+    }
+    noise->Upload();
+    return noise;
+  }
+  // The renderer's shortcuts must leave the pixels of the plain drawing: `draw` fills a frame once
+  // the plain way, then `fastFrames` times the fast way (kept copies need a second frame).
+  void ExpectSameBothWays(const std::function<void()>& draw, int fastFrames = 1) {
+    auto frame = [&](bool fastPaths) {
+      renderer->SetFastPaths(fastPaths);
+      renderer->BeginFrame(Color::Black());
+      draw();
+      auto pixels = renderer->ReadPixels();
+      renderer->EndFrame();
+      return pixels;
+    };
+    const auto plain = frame(false);
+    for (int i = 0; i < fastFrames; ++i) {
+      const auto fast = frame(true);
+      ASSERT_TRUE(plain && fast);
+      EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()))
+          << "fast frame " << i;
+    }
   }
   testing::LogCapture log;
   std::unique_ptr<SdlRenderer> renderer;
@@ -221,12 +251,7 @@ TEST_F(SdlRendererTest, ChangedBlockUploadsAloneAndDrawsLikeAWholeUpload) {
 // ones must still blend: each item goes, scaled, over a translucent noisy background both ways.
 TEST_F(SdlRendererTest, ShortcutsLeaveEveryPixelAsBlendingDoes) {
   std::mt19937 random(7);
-  auto noise = Texture::Create(64, 48);
-  for (Color32& pixel : noise->Pixels()) {
-    pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-             static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
-  }
-  noise->Upload();
+  const auto noise = Noise(random, 64, 48);
   auto opaque = Texture::Create(5, 3);
   for (Color32& pixel : opaque->Pixels()) pixel = {static_cast<std::uint8_t>(random()), 90, 200, 255};
   opaque->Upload();
@@ -247,20 +272,11 @@ TEST_F(SdlRendererTest, ShortcutsLeaveEveryPixelAsBlendingDoes) {
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.name);
-    auto draw = [&](bool fastPaths) {
-      renderer->SetFastPaths(fastPaths);
-      renderer->BeginFrame(Color::Black());
+    ExpectSameBothWays([&] {
       renderer->DrawQuad(noise.get(), {0, 0, 64, 48}, Renderer::Corners({0, 0, 64, 48}), Color::White());
       const Rect source = item.texture ? Rect{0, 0, 5, 3} : Rect{};
       renderer->DrawQuad(item.texture, source, Renderer::Corners({3.5f, 2.25f, 41, 37}), item.color);
-      auto frame = renderer->ReadPixels();
-      renderer->EndFrame();
-      return frame;
-    };
-    const auto plain = draw(false);
-    const auto fast = draw(true);
-    ASSERT_TRUE(plain && fast);
-    EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()));
+    });
   }
   EXPECT_TRUE(log.messages.empty());
 }
@@ -289,20 +305,11 @@ TEST_F(SdlRendererTest, FoldedFillsAndSolidSliceMiddlesMatchThePlainDrawing) {
     const Color below = anyColor(1);
     const Color tint = anyColor(static_cast<float>(random() % 255) / 255.0f);
     const Color buttonTint = anyColor(1);
-    auto draw = [&](bool fastPaths) {
-      renderer->SetFastPaths(fastPaths);
-      renderer->BeginFrame(Color::Black());
+    ExpectSameBothWays([&] {
       renderer->DrawQuad(nullptr, {}, Renderer::Corners({0, 0, 64, 48}), below);
       renderer->DrawQuad(nullptr, {}, Renderer::Corners({0, 0, 64, 48}), tint);
       renderer->Draw9Slice(sprite, Renderer::Corners({5.5f, 3, 50, 40}), buttonTint);
-      auto frame = renderer->ReadPixels();
-      renderer->EndFrame();
-      return frame;
-    };
-    const auto plain = draw(false);
-    const auto fast = draw(true);
-    ASSERT_TRUE(plain && fast);
-    EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()));
+    });
   }
   EXPECT_TRUE(log.messages.empty());
 }
@@ -311,12 +318,7 @@ TEST_F(SdlRendererTest, FoldedFillsAndSolidSliceMiddlesMatchThePlainDrawing) {
 // way must match the plain stretch, tinted, faded, inside a clip and cut by one.
 TEST_F(SdlRendererTest, KeptStretchedCopiesMatchThePlainStretch) {
   std::mt19937 random(5);
-  auto picture = Texture::Create(9, 7);
-  for (Color32& pixel : picture->Pixels()) {
-    pixel = {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-             static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
-  }
-  picture->Upload();
+  const auto picture = Noise(random, 9, 7);
   struct Item {
     const char* name;
     Rect source;
@@ -333,23 +335,13 @@ TEST_F(SdlRendererTest, KeptStretchedCopiesMatchThePlainStretch) {
   };
   for (const Item& item : items) {
     SCOPED_TRACE(item.name);
-    auto draw = [&](bool fastPaths) {
-      renderer->SetFastPaths(fastPaths);
-      renderer->BeginFrame(Color(0.2f, 0.3f, 0.4f, 1));
-      if (item.clip) renderer->PushClip(*item.clip);
-      renderer->DrawQuad(picture.get(), item.source, Renderer::Corners(item.target), item.color);
-      if (item.clip) renderer->PopClip();
-      auto frame = renderer->ReadPixels();
-      renderer->EndFrame();
-      return frame;
-    };
-    const auto plain = draw(false);
-    for (int frame = 0; frame < 3; ++frame) {
-      const auto fast = draw(true);
-      ASSERT_TRUE(plain && fast);
-      EXPECT_TRUE(std::equal(plain->RawPixels().begin(), plain->RawPixels().end(), fast->RawPixels().begin()))
-          << "frame " << frame;
-    }
+    ExpectSameBothWays(
+        [&] {
+          if (item.clip) renderer->PushClip(*item.clip);
+          renderer->DrawQuad(picture.get(), item.source, Renderer::Corners(item.target), item.color);
+          if (item.clip) renderer->PopClip();
+        },
+        3);
   }
   EXPECT_TRUE(log.messages.empty());
 }
