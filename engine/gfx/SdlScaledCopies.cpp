@@ -12,8 +12,8 @@ namespace engine::gfx {
 namespace {
 
 // Bounds memory: a kept copy is as large as it shows on screen.
-constexpr std::size_t kMaxBytes = 4u << 20;
-constexpr std::size_t kMaxCopyBytes = 2u << 20;
+constexpr std::size_t kMaxBytes = 16u << 20;
+constexpr std::size_t kMaxCopyBytes = 4u << 20;
 // A copy not drawn for two seconds of frames has most likely left the screen.
 constexpr std::uint64_t kUnusedFrames = 120;
 
