@@ -222,10 +222,11 @@ bool SdlRenderer::FoldFill(const Command& command) {
   if (heldFill_ && heldFill_->corners == command.corners) {
     if (command.opaque) {
       heldFill_ = command;
-    } else {
-      heldFill_->color = BlendedOver(heldFill_->color, command.color);
+      return true;
     }
-    return true;
+    const std::optional<Color> blended = BlendedOver(heldFill_->color, command.color);
+    if (blended) heldFill_->color = *blended;
+    return blended.has_value();
   }
   if (!command.opaque) return false;
   FlushFill();
@@ -253,7 +254,7 @@ bool SdlRenderer::CoversOutput(const Quad& corners) const {
          corners[1].x >= static_cast<float>(OutputWidth()) && corners[0].y >= static_cast<float>(OutputHeight());
 }
 
-Color SdlRenderer::BlendedOver(Color below, Color above) {
+std::optional<Color> SdlRenderer::BlendedOver(Color below, Color above) {
   const SDL_Color b = ToSdl(below);
   const SDL_Color a = ToSdl(above);
   const std::uint64_t key = (std::uint64_t{b.r} << 48) | (std::uint64_t{b.g} << 40) | (std::uint64_t{b.b} << 32) |
@@ -263,16 +264,15 @@ Color SdlRenderer::BlendedOver(Color below, Color above) {
     blendProbeSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, kTextureFormat));
     blendProbe_ = blendProbeSurface_ ? SDL_CreateSoftwareRenderer(blendProbeSurface_.get()) : nullptr;
   }
-  std::uint8_t pixel[4] = {b.r, b.g, b.b, 255};
-  if (blendProbe_ != nullptr) {
-    SDL_SetRenderDrawBlendMode(blendProbe_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(blendProbe_, b.r, b.g, b.b, 255);
-    SDL_RenderFillRect(blendProbe_, nullptr);
-    SDL_SetRenderDrawBlendMode(blendProbe_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(blendProbe_, a.r, a.g, a.b, a.a);
-    SDL_RenderFillRect(blendProbe_, nullptr);
-    SDL_RenderReadPixels(blendProbe_, nullptr, SDL_PIXELFORMAT_RGBA32, pixel, 4);
-  }
+  if (blendProbe_ == nullptr) return std::nullopt;  // then both fills are drawn
+  std::uint8_t pixel[4] = {};
+  SDL_SetRenderDrawBlendMode(blendProbe_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(blendProbe_, b.r, b.g, b.b, 255);
+  SDL_RenderFillRect(blendProbe_, nullptr);
+  SDL_SetRenderDrawBlendMode(blendProbe_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(blendProbe_, a.r, a.g, a.b, a.a);
+  SDL_RenderFillRect(blendProbe_, nullptr);
+  if (SDL_RenderReadPixels(blendProbe_, nullptr, SDL_PIXELFORMAT_RGBA32, pixel, 4) != 0) return std::nullopt;
   const Color blended{pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1.0f};
   // Colours that animate would grow the table without end.
   if (blendedColors_.size() > 4096) blendedColors_.clear();

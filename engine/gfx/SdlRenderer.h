@@ -87,8 +87,8 @@ class SdlRenderer final : public Renderer {
   void FlushHeld();
   bool CoversOutput(const Quad& corners) const;
   // What SDL's software blend makes of `above` filled over the opaque `below`, read off a one-pixel
-  // surface so the folded fill matches the two fills exactly.
-  Color BlendedOver(Color below, Color above);
+  // surface so the folded fill matches the two fills exactly. Nothing when that surface fails.
+  std::optional<Color> BlendedOver(Color below, Color above);
   void Execute(const Command& command);
   void DrawGeometry(const Command& command);
   // A turned quad drawn by our own raster into the headless surface.
