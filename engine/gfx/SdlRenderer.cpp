@@ -109,12 +109,7 @@ bool UploadBlock(SDL_Texture* native, SDL_PixelFormatEnum format, const Texture&
     return false;
   }
   const std::vector<Color32> pixels = WithEdgeColorBled(texture.RawPixels(), texture.Width(), texture.Height(), block);
-  const int rowBytes = block.width * static_cast<int>(sizeof(Color32));
-  for (int row = 0; row < block.height; ++row) {
-    const Color32* source = pixels.data() + static_cast<std::size_t>(block.height - 1 - row) * block.width;
-    SDL_ConvertPixels(block.width, 1, SDL_PIXELFORMAT_RGBA32, source, rowBytes, format,
-                      static_cast<std::uint8_t*>(destination) + static_cast<std::ptrdiff_t>(row) * pitch, pitch);
-  }
+  sdl::WriteRowsFromTheTop(pixels, block.width, block.height, format, destination, pitch);
   SDL_UnlockTexture(native);
   return true;
 }

@@ -54,12 +54,7 @@ SDL_Texture* SdlScaledCopies::Make(const Texture& texture, const Key& key) {
   sdl::SurfacePtr whole(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   sdl::SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!whole || !stretched) return nullptr;
-  const int rowBytes = w * static_cast<int>(sizeof(Color32));
-  for (int row = 0; row < h; ++row) {
-    SDL_ConvertPixels(w, 1, SDL_PIXELFORMAT_RGBA32, bled.data() + static_cast<std::size_t>(h - 1 - row) * w, rowBytes,
-                      SDL_PIXELFORMAT_ARGB8888, static_cast<std::uint8_t*>(whole->pixels) + row * whole->pitch,
-                      whole->pitch);
-  }
+  sdl::WriteRowsFromTheTop(bled, w, h, SDL_PIXELFORMAT_ARGB8888, whole->pixels, whole->pitch);
   if (SDL_SoftStretchLinear(whole.get(), &key.source, stretched.get(), nullptr) != 0) return nullptr;
   SDL_Texture* copy =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, key.width, key.height);

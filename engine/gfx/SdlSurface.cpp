@@ -35,4 +35,13 @@ SurfacePtr SurfaceFromTexture(const Texture& texture) {
   return surface;
 }
 
+void WriteRowsFromTheTop(std::span<const Color32> rows, int width, int height, Uint32 format, void* pixels, int pitch) {
+  const int rowBytes = width * static_cast<int>(sizeof(Color32));
+  for (int row = 0; row < height; ++row) {
+    SDL_ConvertPixels(width, 1, SDL_PIXELFORMAT_RGBA32, rows.data() + static_cast<std::size_t>(height - 1 - row) * width,
+                      rowBytes, format, static_cast<std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch,
+                      pitch);
+  }
+}
+
 }  // namespace engine::gfx::sdl
