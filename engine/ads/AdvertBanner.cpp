@@ -23,13 +23,13 @@ using widgets::Place;
 namespace colors = advert_colors;
 
 // Above the game's canvases, below a full-screen advert.
-constexpr int kSortingOrder = 29000;
+constexpr int kBannerSortingOrder = 29000;
 
 }  // namespace
 
 AdvertBanner* AdvertBanner::Open(int heightPixels, BannerPosition position, const AdvertArt& art,
                                  std::function<void()> clicked) {
-  Object* root = widgets::CreateRoot("AdvertBanner", kSortingOrder);
+  Object* root = widgets::CreateRoot("AdvertBanner", kBannerSortingOrder);
   auto* banner = root->AddComponent<AdvertBanner>();
   banner->heightPixels_ = std::max(1, heightPixels);
   banner->position_ = position;

@@ -26,9 +26,9 @@ using widgets::Place;
 namespace colors = advert_colors;
 
 // Above every canvas a game is likely to use, and above the banner.
-constexpr int kSortingOrder = 30000;
+constexpr int kOverlaySortingOrder = 30000;
 // Real frame times are floats: the last frame of a countdown must count as its end.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kCountdownSlack = 1e-6;
 
 // A pill of `height` around its own text.
 void FitPill(Object* object, Vec2 position, float height, float padding) {
@@ -41,7 +41,7 @@ void FitPill(Object* object, Vec2 position, float height, float padding) {
 
 AdvertOverlay* AdvertOverlay::Open(PlacementKind kind, double countdownSeconds, const AdvertArt& art,
                                    Callbacks callbacks) {
-  Object* root = widgets::CreateRoot("AdvertOverlay", kSortingOrder);
+  Object* root = widgets::CreateRoot("AdvertOverlay", kOverlaySortingOrder);
   auto* overlay = root->AddComponent<AdvertOverlay>();
   overlay->kind_ = kind;
   overlay->countdownSeconds_ = countdownSeconds;
@@ -107,9 +107,9 @@ void AdvertOverlay::Update() {
 void AdvertOverlay::ShowTimeLeft() {
   if (countdownDone_ || !countdown_) return;
   const double left = countdownSeconds_ - (Time::unscaledTime - openedAt_);
-  countdownDone_ = left <= kTimeSlack;
+  countdownDone_ = left <= kCountdownSlack;
   // Clamped so an absurdly long countdown still converts to a number.
-  const std::string seconds = std::to_string(static_cast<long>(std::ceil(std::clamp(left - kTimeSlack, 0.0, 1e9))));
+  const std::string seconds = std::to_string(static_cast<long>(std::ceil(std::clamp(left - kCountdownSlack, 0.0, 1e9))));
   if (kind_ == PlacementKind::Interstitial && countdownDone_) {
     countdown_->object()->SetActive(false);
     closeIcon_->SetEnabled(true);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr long kMinimumFrames = 2;
 // Frame times are floats: thirty steps of 1/60 s must count as half a second.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kDueSlack = 1e-6;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void NotificationQueue::Forget(const AdListener* listener) {
 void NotificationQueue::DeliverDue() {
   const std::shared_ptr<bool> alive = alive_;
   const long frame = Time::frameCount;
-  const double now = Time::unscaledTime + kTimeSlack;
+  const double now = Time::unscaledTime + kDueSlack;
   for (size_t i = 0; i < entries_.size();) {
     if (entries_[i].dueFrame > frame || entries_[i].dueTime > now) {
       ++i;

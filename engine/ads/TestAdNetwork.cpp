@@ -15,7 +15,7 @@ namespace {
 
 // Initialisation answers this long after the call (and never before two frames have passed).
 constexpr double kInitializeSeconds = 0.1;
-constexpr double kTimeSlack = 1e-6;
+constexpr double kAdTimeSlack = 1e-6;
 
 const char* KindName(PlacementKind kind) { return kind == PlacementKind::Interstitial ? "interstitial" : "rewarded"; }
 
@@ -222,7 +222,7 @@ void TestAdNetwork::Poll() {
   // The world may have taken an advert away with it.
   if (showing_ && !overlay_) showing_.reset();
   if (bannerView_ && settings_.bannerHideSeconds > 0 &&
-      Time::unscaledTime - bannerShownAt_ + kTimeSlack >= settings_.bannerHideSeconds) {
+      Time::unscaledTime - bannerShownAt_ + kAdTimeSlack >= settings_.bannerHideSeconds) {
     AdListener* listener = bannerListener_;
     Say("took the banner away after " + Seconds(settings_.bannerHideSeconds));
     RemoveBanner();

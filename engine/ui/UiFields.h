@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Json.h"
+#include "engine/core/Templates.h"
 #include "engine/gfx/Color.h"
 #include "engine/ui/TextAnchor.h"
 
@@ -13,6 +14,9 @@ class TemplateContext;
 }
 
 namespace engine::ui::fields {
+
+// The core readers (Float, Bool, Vector2, ...) answer to the same name inside the UI.
+using namespace ::engine::fields;
 
 // {"r","g","b","a"}, [r, g, b(, a)] with channels 0..1, or "#RRGGBB(AA)".
 gfx::Color Color(const Json& json, const char* key, const gfx::Color& fallback);

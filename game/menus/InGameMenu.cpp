@@ -17,15 +17,6 @@
 #include "game/services/Utils.h"
 
 namespace game {
-namespace {
-
-bool MusicOrSoundsOn() {
-  SoundsController* sounds = SoundsController::instance();
-  return !sounds || sounds->isMusic || sounds->isSounds;
-}
-
-}  // namespace
-
 void MenuPopup::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   context.Bind(fields, "sounds", sounds);
   context.Bind(fields, "debug", debug);

@@ -22,15 +22,6 @@
 #include "game/services/Utils.h"
 
 namespace game {
-namespace {
-
-bool MusicOrSoundsOn() {
-  const SoundsController* player = SoundsController::instance();
-  return player && (player->isMusic || player->isSounds);
-}
-
-}  // namespace
-
 void MainMenuManager::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   context.Bind(fields, "categories", categories);
   context.Bind(fields, "buttons", buttons);

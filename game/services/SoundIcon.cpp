@@ -3,9 +3,15 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
 
 namespace game {
+
+bool MusicOrSoundsOn() {
+  const SoundsController* player = SoundsController::instance();
+  return player && (player->isMusic || player->isSounds);
+}
 
 void ShowSoundIcon(engine::ui::Button* button, bool on) {
   engine::Object* icon = button ? button->gameObject().Find("Icon") : nullptr;

@@ -32,7 +32,7 @@ using game::LevelStateController;
 const std::string kBox = "Canvas/Game/ChoseAnAnswerBox";
 const std::string kBets = "Canvas/Game/BetBox";
 const std::string kHints = "Canvas/Popups/HintsPopup/Buttons/";
-const char* kCategory = "animals";  // every level answered by choosing
+const char* kChoiceCategory = "animals";  // every level answered by choosing
 
 // Plays the answer-variant levels of the shipped "animals" category.
 class AnswerVariantsTest : public LevelPlayFixture {
@@ -123,7 +123,7 @@ class AnswerVariantsTest : public LevelPlayFixture {
   static int Coins() { return Controller().Coins; }
   std::vector<std::string> Disclosed() const { return LevelStateController::infoTosave.DisclosedAnswers(); }
 
-  std::string category_ = kCategory;
+  std::string category_ = kChoiceCategory;
 };
 
 // The stake, the payout and the record of a lost level, for one choice. A stake is always 70 (the
@@ -182,7 +182,7 @@ TEST_P(AnswerPayoutTest, PaysByTheChoiceAndRecordsALoss) {
   const auto* mascot = FindAny("Canvas/Popups/WinPopup/WinMan")->GetComponent<engine::ui::Image>();
   ASSERT_NE(win->loseman, nullptr);
   EXPECT_EQ(mascot->sprite() == win->loseman, !c.right);
-  const auto failed = SavedRecord(kCategory)["failedLevels"];
+  const auto failed = SavedRecord(kChoiceCategory)["failedLevels"];
   if (c.failedCoins == INT_MIN) {
     EXPECT_TRUE(failed.is_null() || failed.empty()) << failed.dump();
   } else {
@@ -190,7 +190,7 @@ TEST_P(AnswerPayoutTest, PaysByTheChoiceAndRecordsALoss) {
     EXPECT_EQ(failed[0]["orderNumber"], 1);
     EXPECT_EQ(failed[0]["coins"], c.failedCoins);
   }
-  EXPECT_EQ(SavedRecord(kCategory)["levelBet"], 0);  // the stake belongs to the finished level only
+  EXPECT_EQ(SavedRecord(kChoiceCategory)["levelBet"], 0);  // the stake belongs to the finished level only
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -447,7 +447,7 @@ TEST_F(AnswerVariantsTest, Screenshots) {
   WritePreferences("{\"lang_chosen\": 1, \"language\": \"" + ShotOption("GLIMPSE_SHOTS_LANGUAGE", "english") + "\"}");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  category_ = ShotOption("GLIMPSE_SHOTS_CATEGORY", kCategory);
+  category_ = ShotOption("GLIMPSE_SHOTS_CATEGORY", kChoiceCategory);
   StoreLevel(category_, std::stoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1")));
   OpenAgain();
   if (bets) {

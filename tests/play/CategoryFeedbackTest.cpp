@@ -6,11 +6,11 @@
 #include "game/menus/FadingLine.h"
 #include "game/services/SoundsController.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
-const char* kPanel = "Canvas/Menu/Categories";
-const char* kButtons = "Canvas/Menu/Categories/List/Viewport/Buttons";
+const char* kCategoriesPanel = "Canvas/Menu/Categories";
 const char* kLine = "Canvas/Menu/Categories/FadingLine";
 const char* kMenuSounds = "Canvas/Menu/Buttons/Bottom/Sounds";
 const char* kRows = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/LanguagesPopup";
@@ -41,7 +41,7 @@ class CategoryFeedbackTest : public LevelPlayFixture {
   std::string SpriteAt(const std::string& path) { return Find(path)->GetComponent<engine::ui::Image>()->spriteName(); }
   int LinesUnderPanel() {
     int count = 0;
-    for (const auto& child : Find(kPanel)->children()) count += child->name() == "FadingLine" && !child->IsDestroyPending();
+    for (const auto& child : Find(kCategoriesPanel)->children()) count += child->name() == "FadingLine" && !child->IsDestroyPending();
     return count;
   }
   int WrongsLogged() const {

@@ -16,15 +16,15 @@
 #include "game/modes/ErasureBrush.h"
 #include "game/modes/ErasureManager.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
 using engine::Vec2;
 
-constexpr const char* kPicture = "Canvas/Game/Task/Card/TaskImage";
 constexpr const char* kFilm = "Canvas/Game/Task/Card/ErasureFilm";
 constexpr const char* kSpatula = "Canvas/Game/Task/Card/Spatula";
-constexpr const char* kCategory = "birds_bugs";
+constexpr const char* kErasureCategory = "birds_bugs";
 
 // Plays erasure levels: the picture under a film the finger scratches off, paid as it goes.
 class ErasureModeTest : public LevelPlayFixture {
@@ -51,7 +51,7 @@ class ErasureModeTest : public LevelPlayFixture {
 
   void SetCoins(int coins) { Controller().EarnCoins(coins - Controller().Coins, false); }
   static int Price() { return game::LevelStateController::GetHintPrice(game::Hint::erasure); }
-  std::string MaskFile() const { return DataFile(std::string(kCategory) + "mask.png").string(); }
+  std::string MaskFile() const { return DataFile(std::string(kErasureCategory) + "mask.png").string(); }
 
   // Fully uncovered pixels of the mask on screen, or of a mask file.
   int Uncovered() const { return game::erasure::CountFullyOpaque(Erasure()->maskTexture->RawPixels()); }
@@ -117,7 +117,7 @@ TEST_F(ErasureModeTest, ScratchingIsPaidAsItGoesAndAllOfItIsThereAfterARestart) 
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   SetCoins(1000);
-  OpenErasureLevel(kCategory, 1);
+  OpenErasureLevel(kErasureCategory, 1);
   game::ErasureManager& m = *Erasure();
   ASSERT_NE(Find(kFilm), nullptr) << "the film is not shown";
   EXPECT_EQ(Screen()->taskImage->material(), m.maskMaterial);
@@ -173,7 +173,7 @@ TEST_F(ErasureModeTest, ScratchingIsPaidAsItGoesAndAllOfItIsThereAfterARestart) 
   EXPECT_EQ(UncoveredIn(MaskFile()), uncovered) << "scratching after the first save was lost";
   ASSERT_TRUE(BootToEnd());
   EXPECT_EQ(Controller().Coins, coins);
-  Controller().CurrentCategory = Controller().GetCategoryByName(kCategory);
+  Controller().CurrentCategory = Controller().GetCategoryByName(kErasureCategory);
   engine::World::Current().LoadScene(1);
   WaitForPicture();
   EXPECT_EQ(Uncovered(), uncovered);
@@ -195,7 +195,7 @@ TEST_F(ErasureModeTest, AResumedMaskCountsWhatIsLeftOfItsLastPrice) {
   std::fill(pixels.begin(), pixels.begin() + pixelsToPay * 5 / 2, engine::gfx::Color32{255, 255, 255, 255});
   ASSERT_TRUE(engine::gfx::image::EncodePngFile(*mask, MaskFile()));
 
-  OpenErasureLevel(kCategory, 2, MaskFile());
+  OpenErasureLevel(kErasureCategory, 2, MaskFile());
   game::ErasureManager& m = *Erasure();
   ASSERT_EQ(m.pixelsToPay, pixelsToPay);
   ASSERT_EQ(Uncovered(), pixelsToPay * 5 / 2);
@@ -217,7 +217,7 @@ TEST_F(ErasureModeTest, AResumedMaskCountsWhatIsLeftOfItsLastPrice) {
 TEST_F(ErasureModeTest, OnlyAFingerThatMovesOverThePictureScratches) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  OpenErasureLevel(kCategory, 1);
+  OpenErasureLevel(kErasureCategory, 1);
   const int coins = Controller().Coins;
   Drag(At(0.5f, 0.5f), At(0.5f, 0.5f), 20);
   EXPECT_EQ(Uncovered(), 0);
@@ -235,7 +235,7 @@ TEST_F(ErasureModeTest, OnlyAFingerThatMovesOverThePictureScratches) {
 TEST_F(ErasureModeTest, ThePictureComingInCannotBeScratchedAndMayBeLeft) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  Controller().CurrentCategory = Controller().GetCategoryByName(kCategory);
+  Controller().CurrentCategory = Controller().GetCategoryByName(kErasureCategory);
   engine::World::Current().LoadScene(1);
   for (int frame = 0; frame < 120 && !(Erasure() && Erasure()->maskTexture); ++frame) Frames(1);
   ASSERT_TRUE(Erasure() && Erasure()->maskTexture);
@@ -252,7 +252,7 @@ TEST_F(ErasureModeTest, ThePictureComingInCannotBeScratchedAndMayBeLeft) {
 TEST_F(ErasureModeTest, ScratchingStopsWhenThePlayerCannotPay) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  OpenErasureLevel(kCategory, 1);
+  OpenErasureLevel(kErasureCategory, 1);
   SetCoins(Price());
   game::ErasureManager& m = *Erasure();
   ScratchRowsUntil([&] { return m.stepsPaid >= 1; });
@@ -282,7 +282,7 @@ TEST_F(ErasureModeTest, ATamperedMaskPathReadsAndWritesNothingOutsideThePersiste
   const auto outsideTime = std::filesystem::last_write_time(outside);
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  OpenErasureLevel(kCategory, 1, outside.string());
+  OpenErasureLevel(kErasureCategory, 1, outside.string());
   EXPECT_EQ(Uncovered(), 0) << "the film came off from a file outside the persistent folder";
 
   game::ErasureManager& m = *Erasure();
@@ -291,7 +291,7 @@ TEST_F(ErasureModeTest, ATamperedMaskPathReadsAndWritesNothingOutsideThePersiste
   ASSERT_TRUE(Restart());
   EXPECT_EQ(std::filesystem::file_size(outside), outsideBytes);
   EXPECT_EQ(std::filesystem::last_write_time(outside), outsideTime);
-  EXPECT_EQ(SavedRecord(kCategory)["maskPath"], MaskFile());
+  EXPECT_EQ(SavedRecord(kErasureCategory)["maskPath"], MaskFile());
   EXPECT_GT(UncoveredIn(MaskFile()), 0);
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
@@ -309,7 +309,7 @@ TEST_F(ErasureModeTest, AMaskOfTheWrongSizeStartsACleanFilm) {
                                                 MaskFile()));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  OpenErasureLevel(kCategory, 1, MaskFile());
+  OpenErasureLevel(kErasureCategory, 1, MaskFile());
   EXPECT_EQ(Uncovered(), 0);
   EXPECT_EQ(Erasure()->pixelsCounter, 0);
   ScratchRowsUntil([&] { return Erasure()->stepsPaid >= 1; });
@@ -325,7 +325,7 @@ TEST_F(ErasureModeTest, ASolvedLevelLeavesTheNextOneUnderAWholeFilm) {
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   SetCoins(1000);
-  OpenErasureLevel(kCategory, 3);
+  OpenErasureLevel(kErasureCategory, 3);
   const size_t saveListeners = game::LevelStateController::OnDataSave.SubscriberCount();
   ScratchRowsUntil([&] { return Erasure()->stepsPaid >= 1; });
   ASSERT_EQ(Erasure()->stepsPaid, 1);
@@ -335,11 +335,11 @@ TEST_F(ErasureModeTest, ASolvedLevelLeavesTheNextOneUnderAWholeFilm) {
   Type(game::LevelStateController::rightAnswerNoSpaces);
   Frames(1);
   ASSERT_TRUE(game::LevelFrontendController::levelCompleted);
-  EXPECT_EQ(SavedRecord(kCategory)["currentLevel"], 4);
-  EXPECT_EQ(SavedRecord(kCategory)["maskPath"], "");
+  EXPECT_EQ(SavedRecord(kErasureCategory)["currentLevel"], 4);
+  EXPECT_EQ(SavedRecord(kErasureCategory)["maskPath"], "");
   EXPECT_TRUE(std::filesystem::exists(MaskFile()));
 
-  Controller().CurrentCategory = Controller().GetCategoryByName(kCategory);
+  Controller().CurrentCategory = Controller().GetCategoryByName(kErasureCategory);
   engine::World::Current().LoadScene(1);
   WaitUntilPlayable();
   WaitForPicture();
@@ -399,7 +399,7 @@ TEST_F(ErasureModeTest, Screenshots) {
       WritePreferences(std::string(R"({"lang_chosen": 1, "language": ")") + language + "\"}");
       ASSERT_TRUE(Restart());
       ASSERT_TRUE(BootToEnd());
-      OpenErasureLevel(ShotOption("GLIMPSE_SHOTS_CATEGORY", kCategory), std::atoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1").c_str()));
+      OpenErasureLevel(ShotOption("GLIMPSE_SHOTS_CATEGORY", kErasureCategory), std::atoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1").c_str()));
       Do("screenshot " + name + "-0-film.png");
       ScratchRowsUntil([] { return false; }, 0.3f);
       Pointer(engine::Input::PointerDown, At(0.1f, 0.2f));

@@ -14,16 +14,16 @@
 #include "game/services/LevelColor.h"
 #include "game/services/Utils.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
 using Pictures = std::vector<std::shared_ptr<engine::gfx::Sprite>>;
 
-const char* kFolder = "four_pictures";
+const char* kFourPicturesFolder = "four_pictures";
 const std::string kCard = "Canvas/Game/Task/Card/TaskImage";
 const std::string kLevelGrid = kCard + "/FourPictures";
 const std::string kWinGrid = "Canvas/Popups/WinPopup/WinCanvas/Picture/FourPictures";
-const char* kButtons = "Canvas/Menu/Categories/List/Viewport/Buttons";
 
 class FourPicturesTest : public LevelPlayFixture {
  protected:
@@ -43,8 +43,8 @@ class FourPicturesTest : public LevelPlayFixture {
 
   // Opens the level screen on level `index` of the category, as far as its picture is shown.
   void OpenPicturesOf(int index) {
-    StoreLevel(kFolder, index);
-    Controller().CurrentCategory = Controller().GetCategoryByName(kFolder);
+    StoreLevel(kFourPicturesFolder, index);
+    Controller().CurrentCategory = Controller().GetCategoryByName(kFourPicturesFolder);
     engine::World::Current().LoadScene(1);
     ASSERT_EQ(Do("until " + kLevelGrid + " 5"), "");
   }
@@ -63,7 +63,7 @@ class FourPicturesTest : public LevelPlayFixture {
 
 TEST_F(FourPicturesTest, PlayedZoomedWonAndShownCombinedInTheCategoryTree) {
   WritePreferences(R"({"lang_chosen": 1, "language": "english"})");
-  OpenLevel(kFolder);
+  OpenLevel(kFourPicturesFolder);
 
   const Pictures pictures = LevelPictures();
   ASSERT_EQ(pictures.size(), 4u);
@@ -107,7 +107,7 @@ TEST_F(FourPicturesTest, PlayedZoomedWonAndShownCombinedInTheCategoryTree) {
   ASSERT_FALSE(fun.empty());
   ASSERT_EQ(Do("click " + fun), "");
   Frames(3);
-  const std::string category = ButtonNamed(Controller().GetCategoryByName(kFolder).localizedName);
+  const std::string category = ButtonNamed(Controller().GetCategoryByName(kFourPicturesFolder).localizedName);
   ASSERT_FALSE(category.empty());
   const auto& thumbnail = Find(category + "/Icon/Image")->GetComponent<engine::ui::Image>()->sprite();
   ASSERT_TRUE(thumbnail && thumbnail->texture);
@@ -135,9 +135,9 @@ TEST_P(FourPicturesPackTest, EveryLevelOpensWithFourFilledPictures) {
   WritePreferences(R"({"lang_chosen": 1, "language": ")" + language + R"("})");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  const game::Category category = Controller().GetCategoryByName(kFolder);
+  const game::Category category = Controller().GetCategoryByName(kFourPicturesFolder);
   ASSERT_FALSE(category.Levels.empty());
-  const auto folder = std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources" / "content" / "fun" / kFolder;
+  const auto folder = std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources" / "content" / "fun" / kFourPicturesFolder;
   int levels = 0;
   for (const game::Level& level : category.Levels) {
     if (level.gameType != game::GameMode::FourImages) continue;

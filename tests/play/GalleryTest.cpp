@@ -22,6 +22,7 @@
 #include "game/services/ThemeColors.h"
 #include "game/services/Utils.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -29,13 +30,10 @@ namespace fs = std::filesystem;
 using engine::Json;
 
 const fs::path kShippedResources = fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources";
-const char* kButtons = "Canvas/Menu/Categories/List/Viewport/Buttons";
-const char* kPopup = "Canvas/GenericPopupContainer";
 const std::string kGallery = "Canvas/Gallery";
 const std::string kLeft = kGallery + "/Body/Answer/ArrowLeft";
 const std::string kRight = kGallery + "/Body/Answer/ArrowRight";
 
-Json ReadJson(const fs::path& file) { return Json::parse(*engine::files::ReadText(file.string())); }
 
 // The categories of the shipped English pack, in content order, with their level counts.
 std::vector<std::pair<std::string, int>> PackCategories() {

@@ -23,6 +23,7 @@
 #include "game/services/Education.h"
 #include "game/services/EducationPopup.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -35,7 +36,6 @@ constexpr const char* kMenuButtons = "Canvas/Menu/Buttons";
 constexpr const char* kCategories = "Canvas/Menu/Categories";
 constexpr const char* kTreeTitle = "Canvas/Menu/Categories/Header/Title";
 constexpr const char* kTreeButtons = "Canvas/Menu/Categories/List/Viewport/Buttons";
-constexpr const char* kFrame = "Canvas/GenericPopupContainer";
 constexpr const char* kMenuPopup = "Canvas/Popups/MenuPopup";
 constexpr const char* kHintsPopup = "Canvas/Popups/HintsPopup";
 
@@ -141,7 +141,7 @@ TEST_P(EveryPopupTest, EscapeClosesOnlyThePopupOverTheMenu) {
   ASSERT_TRUE(Popups().isOpened);
   KeyScope* top = KeyScope::TopMost();
   ASSERT_NE(top, nullptr);
-  EXPECT_EQ(&top->gameObject(), Find(kFrame)) << "the frame is the screen in front";
+  EXPECT_EQ(&top->gameObject(), Find(kPopup)) << "the frame is the screen in front";
   EXPECT_EQ(top->defaultButton() ? top->defaultButton()->gameObject().name() : "", c.defaultButton);
 
   Press("escape");
@@ -191,7 +191,7 @@ TEST_F(KeyboardTest, EnterPressesTheDefaultOfThePageOnShowOnly) {
   ASSERT_NE(KeyScope::TopMost()->defaultButton(), nullptr);
   EXPECT_EQ(KeyScope::TopMost()->defaultButton()->gameObject().name(), "Yes");
   // Back on the privacy page, Enter must not press the advert page's hidden Yes.
-  ASSERT_EQ(Do(std::string("click ") + kFrame + "/Wrapper/Frame/TitleBar/Back"), "");
+  ASSERT_EQ(Do(std::string("click ") + kPopup + "/Wrapper/Frame/TitleBar/Back"), "");
   Frames(3);
   EXPECT_EQ(KeyScope::TopMost()->defaultButton(), nullptr);
   Press("return");
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, LevelLayerTest,
                          ::testing::Values(LevelLayerCase{"hintsPanel", "click Canvas/Game/Actions/Hints", kHintsPopup},
                                            LevelLayerCase{"inGameMenu", "click Canvas/Game/TopMenu/Menu", kMenuPopup},
                                            LevelLayerCase{"zoomView", "click Canvas/Game/Task/Card/TaskImage", "Canvas/ZoomImage"},
-                                           LevelLayerCase{"coinsPopup", "click Canvas/Game/TopMenu/Coins", kFrame}),
+                                           LevelLayerCase{"coinsPopup", "click Canvas/Game/TopMenu/Coins", kPopup}),
                          [](const ::testing::TestParamInfo<LevelLayerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyboardTest, EscapeClosesSettingsOverTheInGameMenuThenTheMenu) {

@@ -7,14 +7,13 @@
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/LanguagesPopup.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Json;
 
-Json ReadJson(const fs::path& file) { return Json::parse(*engine::files::ReadText(file.string())); }
-void WriteJson(const fs::path& file, const Json& json) { engine::files::Write(file.string(), json.dump(2)); }
 
 class LoadingTest : public PlayFixture {
  public:

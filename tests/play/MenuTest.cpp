@@ -9,18 +9,14 @@
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::Json;
 
-const char* kFrame = "Canvas/GenericPopupContainer/Wrapper/Frame";
-const char* kContent = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content";
-const char* kButtons = "Canvas/Menu/Categories/List/Viewport/Buttons";
 
-Json ReadJson(const fs::path& file) { return Json::parse(*engine::files::ReadText(file.string())); }
-void WriteJson(const fs::path& file, const Json& json) { engine::files::Write(file.string(), json.dump(2)); }
 
 class MenuTest : public PlayFixture {
  protected:

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/level/LevelStateController.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ namespace fs = std::filesystem;
 using engine::Json;
 
 const fs::path kShippedResources = fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources";
-const char* kPopup = "Canvas/GenericPopupContainer";
-const char* kButtons = "Canvas/Menu/Categories/List/Viewport/Buttons";
 
-Json ReadJson(const fs::path& file) { return Json::parse(*engine::files::ReadText(file.string())); }
 
 // A player who chose English and has played one category to `currentLevel`.
 class PackBootFixture : public LevelPlayFixture {

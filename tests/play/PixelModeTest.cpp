@@ -13,12 +13,10 @@
 #include "game/menus/ZoomImage.h"
 #include "game/modes/PixelManager.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
-constexpr const char* kGameActions = "Canvas/Game/Task/Card/GameActions";
-constexpr const char* kAction = "Canvas/Game/Task/Card/GameActions/Action";
-constexpr const char* kPrice = "Canvas/Game/Task/Card/GameActions/Action/Price/Text";
 constexpr const char* kCounter = "Canvas/Game/TopMenu/Coins/Counter";
 
 // Plays pixel levels: the picture behind its grid of cells, sharpened through the game action.

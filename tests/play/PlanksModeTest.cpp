@@ -18,13 +18,10 @@
 #include "game/modes/PlanksManager.h"
 #include "game/services/SoundsController.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
-constexpr const char* kGameActions = "Canvas/Game/Task/Card/GameActions";
-constexpr const char* kAction = "Canvas/Game/Task/Card/GameActions/Action";
-constexpr const char* kPrice = "Canvas/Game/Task/Card/GameActions/Action/Price/Text";
-constexpr const char* kPicture = "Canvas/Game/Task/Card/TaskImage";
 
 // Plays planks levels: the picture under a grid of planks, opened by shots of the crosshair (or taps).
 class PlanksModeTest : public LevelPlayFixture {

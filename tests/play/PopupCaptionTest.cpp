@@ -17,6 +17,7 @@
 #include "game/popups/SettingsPopup.h"
 #include "game/popups/SuggetGPGamesPopup.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ using engine::Json;
 using game::GenericPopupController;
 using game::ThemeColorEnum;
 
-const char* kContent = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content";
 // A caption keeps this far from the sides of its button, clear of the rounded ends of the button art.
 constexpr float kEdge = 20;
 

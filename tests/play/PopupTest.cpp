@@ -18,6 +18,7 @@
 #include "game/services/ThemeColors.h"
 #include "game/services/Utils.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace game {
 void PrintTo(ThemeColorEnum key, std::ostream* out) { *out << ToString(key); }
@@ -29,7 +30,6 @@ namespace fs = std::filesystem;
 using engine::Json;
 using game::ThemeColorEnum;
 
-const char* kFrame = "Canvas/GenericPopupContainer/Wrapper/Frame";
 
 engine::gfx::Color ColorOf(engine::Object* object) {
   if (auto* text = object->GetComponent<engine::ui::Text>()) return text->color();

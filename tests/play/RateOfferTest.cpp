@@ -7,10 +7,10 @@
 #include "game/popups/MoreGamesPopup.h"
 #include "game/popups/RatePopup.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
-const char* kContent = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content";
 const char* kRealStorePage = "https://play.google.com/store/apps/details?id=org.glimpse.game";
 
 // The rate popup and the more-games rows never send a player to a placeholder address.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "tests/engine/platform/LoopbackHttpServer.h"
 #include "tests/play/PlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -16,7 +17,6 @@ using testing_support::LoopbackHttpServer;
 
 const fs::path kShippedResources = fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources";
 const char* kBar = "Canvas/LoadingScreen/Bar/LoadingBar";
-const char* kButtons = "Canvas/Menu/Categories/List/Viewport/Buttons";
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);

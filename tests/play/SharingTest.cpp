@@ -10,7 +10,7 @@ namespace {
 
 using game::LevelStateController;
 
-constexpr const char* kPanel = "Canvas/Popups/HintsPopup/Buttons";
+constexpr const char* kHintButtons = "Canvas/Popups/HintsPopup/Buttons";
 constexpr const char* kShare = "Canvas/Popups/HintsPopup/Buttons/Extras/Share";
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
@@ -61,9 +61,9 @@ TEST_F(SharingTest, TheShareButtonSitsInsideTheHintsPanel) {
   Frames(20);
   ASSERT_NE(Find(kShare), nullptr);
   const engine::Rect share = Find(kShare)->rect().WorldBounds();
-  EXPECT_TRUE(Inside(share, Find(kPanel)->rect().WorldBounds()));
+  EXPECT_TRUE(Inside(share, Find(kHintButtons)->rect().WorldBounds()));
   for (const char* hint : {"Reveal", "Remove", "Solve"}) {
-    EXPECT_FALSE(share.Overlaps(Find(std::string(kPanel) + "/" + hint)->rect().WorldBounds())) << hint;
+    EXPECT_FALSE(share.Overlaps(Find(std::string(kHintButtons) + "/" + hint)->rect().WorldBounds())) << hint;
   }
 }
 

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.125f;  // exact in binary, so times add up without drift
+constexpr float kAnimatorFrame = 0.125f;  // exact in binary, so times add up without drift
 
 // A panel whose "Icon" child slides right while "shown", with a "pressed" state reachable from
 // anywhere while the bool holds.
@@ -62,7 +62,7 @@ struct AnimatorFixture : ::testing::Test {
     return object ? object->GetComponent<Animator>() : nullptr;
   }
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) world.Step(kFrame);
+    for (int i = 0; i < count; ++i) world.Step(kAnimatorFrame);
   }
 
   testing_support::LogCapture log;

@@ -98,7 +98,7 @@ struct Step {
 Step BlockStep(int x, int y, int w, int h) { return {Step::Block, {x, y, w, h}}; }
 const Step kA = BlockStep(1, 1, 2, 2);
 const Step kB = BlockStep(5, 6, 1, 1);
-const Step kWhole{Step::Whole, {}};
+const Step kWholeStep{Step::Whole, {}};
 const Step kNewPixels{Step::NewPixels, {0, 0, 1, 1}};
 
 // What a copy that saw the texture after `seen` of the steps is told changed since.
@@ -144,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"TwoBlocksGiveTheirUnion", {kA, kB}, 0, PixelBlock{1, 1, 5, 6}},
         ChangeCase{"ClippedToTheTexture", {BlockStep(-3, 6, 5, 10)}, 0, PixelBlock{0, 6, 2, 2}},
         ChangeCase{"BlockOutsideIsEmpty", {BlockStep(20, 20, 4, 4)}, 0, PixelBlock{}},
-        ChangeCase{"WholeUploadForgetsBlocks", {kA, kWhole}, 0, std::nullopt},
-        ChangeCase{"BlocksAfterAWholeUpload", {kA, kWhole, kB}, 2, kB.block},
+        ChangeCase{"WholeUploadForgetsBlocks", {kA, kWholeStep}, 0, std::nullopt},
+        ChangeCase{"BlocksAfterAWholeUpload", {kA, kWholeStep, kB}, 2, kB.block},
         ChangeCase{"OlderCopyGetsTheUnionSinceItsVersion", {kA, kB, BlockStep(3, 0, 1, 1)}, 1, PixelBlock{3, 0, 3, 7}},
-        ChangeCase{"OlderCopyBeforeAWholeUploadGetsNothing", {kA, kWhole, kB}, 1, std::nullopt},
+        ChangeCase{"OlderCopyBeforeAWholeUploadGetsNothing", {kA, kWholeStep, kB}, 1, std::nullopt},
         ChangeCase{"EightBlocksAreRemembered", {kA, kA, kA, kA, kA, kA, kA, kB}, 0, PixelBlock{1, 1, 5, 6}},
         ChangeCase{"NineBlocksFallBackToTheWhole", {kA, kA, kA, kA, kA, kA, kA, kA, kB}, 0, std::nullopt},
         ChangeCase{"NineBlocksStillServeARecentCopy", {kA, kA, kA, kA, kA, kA, kA, kA, kB}, 8, kB.block},

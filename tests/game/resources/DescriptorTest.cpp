@@ -5,24 +5,13 @@
 #include "game/content/SubCategory.h"
 #include "game/core/Localization.h"
 #include "game/resources/Descriptors.h"
+#include "tests/game/resources/ContentRecords.h"
 
 using namespace game;
+using testing_support::Bound;
+using testing_support::LevelIn;
 
 namespace {
-
-Level LevelIn(int index, std::vector<std::string> parents, GameMode mode = GameMode::Default) {
-  Level level(index);
-  level.gameType = mode;
-  level.SetParents(std::move(parents));
-  return level;
-}
-
-template <class D>
-D Bound(const IResource& resource) {
-  D descriptor;
-  descriptor.SetResourceObject(resource);
-  return descriptor;
-}
 
 TEST(Descriptors, LocateEveryAssetKind) {
   struct Case {

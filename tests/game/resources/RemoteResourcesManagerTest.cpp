@@ -16,11 +16,13 @@
 #include "game/resources/RemoteStoreLayout.h"
 #include "game/save/ReadingFileException.h"
 #include "tests/engine/platform/LogCapture.h"
+#include "tests/game/resources/ContentRecords.h"
 #include "tests/engine/platform/LoopbackHttpServer.h"
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/game/resources/ZipBytes.h"
 
 using namespace game;
+using testing_support::LevelIn;
 using testing_support::LoopbackHttpServer;
 
 namespace {
@@ -38,16 +40,8 @@ Localization Language(const std::string& filename) {
   return localization;
 }
 
-Level LevelIn(int index, std::vector<std::string> parents, GameMode mode = GameMode::Default) {
-  Level level;
-  level.index = index;
-  level.gameType = mode;
-  level.SetParents(std::move(parents));
-  return level;
-}
-
 template <class D>
-std::shared_ptr<D> Bound(const IResource& resource) {
+std::shared_ptr<D> SharedBound(const IResource& resource) {
   auto descriptor = std::make_shared<D>();
   descriptor->SetResourceObject(resource);
   if (descriptor->storeKind() == StoreKind::Content) descriptor->extension = "png";
@@ -140,8 +134,8 @@ TEST_F(RemoteResourcesManagerTest, ABundleIsFetchedOncePerLoaderWithAFreshQueryA
 
 TEST_F(RemoteResourcesManagerTest, RequestsOfOneBundleAtOnceShareOneDownload) {
   auto loader = NewLoader();
-  auto english = Bound<LocalizationIconResource>(Language("english"));
-  auto french = Bound<LocalizationIconResource>(Language("french"));
+  auto english = SharedBound<LocalizationIconResource>(Language("english"));
+  auto french = SharedBound<LocalizationIconResource>(Language("french"));
   engine::Task first = loader->LoadAsync(english);
   engine::Task second = loader->LoadAsync(french);
   RunToEnd({&first, &second});
@@ -151,14 +145,14 @@ TEST_F(RemoteResourcesManagerTest, RequestsOfOneBundleAtOnceShareOneDownload) {
   EXPECT_EQ(french->GetFirst()->texture->Width(), 5);
   EXPECT_EQ(Gets("/Downloads/Android/details/flags"), 1);
   EXPECT_EQ(*engine::files::ReadText(Cached("Android/details/flags")), flags_);
-  EXPECT_TRUE(loader->IsAvailable(*Bound<LocalizationIconResource>(Language("french"))));
-  EXPECT_FALSE(loader->IsAvailable(*Bound<LocalizationIconResource>(Language("german")))) << "not in the bundle";
+  EXPECT_TRUE(loader->IsAvailable(*SharedBound<LocalizationIconResource>(Language("french"))));
+  EXPECT_FALSE(loader->IsAvailable(*SharedBound<LocalizationIconResource>(Language("german")))) << "not in the bundle";
 }
 
 TEST_F(RemoteResourcesManagerTest, AMissingPictureFailsTheWholeLevelAndKeepsTheOthersCached) {
   testing_support::LogCapture log;
   auto loader = NewLoader();
-  auto four = Bound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
+  auto four = SharedBound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
   EXPECT_FALSE(Load(*loader, four));
   EXPECT_TRUE(four->payload.empty());
   for (const std::string name : {"3", "3_2", "3_3"}) EXPECT_TRUE(fs::is_regular_file(Cached("content/cats/" + name + ".png")));
@@ -166,7 +160,7 @@ TEST_F(RemoteResourcesManagerTest, AMissingPictureFailsTheWholeLevelAndKeepsTheO
   EXPECT_TRUE(log.Contains("HTTP error: " + server_.Url("/Downloads/content/cats/3_4.png")));
 
   // A synchronous load is all or nothing too: never three pictures of four.
-  auto fromCache = Bound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
+  auto fromCache = SharedBound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
   loader->LoadSync(*fromCache);
   EXPECT_TRUE(fromCache->payload.empty());
   EXPECT_FALSE(loader->IsAvailable(*fromCache));
@@ -178,11 +172,11 @@ TEST_F(RemoteResourcesManagerTest, ADownloadFillsThePayloadOnceInNameOrderEvenWh
   // Three of the four are cached and decoded already.
   ASSERT_TRUE(engine::files::CreateFolders(Cached("content/cats")));
   for (const std::string name : {"3", "3_2", "3_3"}) engine::files::Write(Cached("content/cats/" + name + ".png"), red_);
-  auto partial = Bound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
+  auto partial = SharedBound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
   loader->LoadSync(*partial);
   ASSERT_TRUE(partial->payload.empty());
 
-  auto four = Bound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
+  auto four = SharedBound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
   ASSERT_TRUE(Load(*loader, four));
   ASSERT_EQ(four->payload.size(), 4u);
   const std::vector<int> widths = {four->payload[0]->texture->Width(), four->payload[1]->texture->Width(),
@@ -196,14 +190,14 @@ TEST_F(RemoteResourcesManagerTest, ADownloadFillsThePayloadOnceInNameOrderEvenWh
 TEST_F(RemoteResourcesManagerTest, ABrokenConnectionLeavesNoPartialFileAndKeepsTheCachedOne) {
   testing_support::LogCapture log;
   auto loader = NewLoader();
-  auto level = Bound<LevelImagesResource>(LevelIn(7, {"animals", "cats"}));
+  auto level = SharedBound<LevelImagesResource>(LevelIn(7, {"animals", "cats"}));
   ASSERT_TRUE(Load(*loader, level));
   ASSERT_EQ(*engine::files::ReadText(Cached("content/animals/cats/7.png")), green_);
 
   server_.SetRoute("/Downloads/content/animals/cats/7.png", {200, red_, "", static_cast<long long>(red_.size() / 2)});
   server_.SetRoute("/Downloads/content/animals/cats/8.png", {200, red_, "", static_cast<long long>(red_.size() / 2)});
-  EXPECT_FALSE(Load(*loader, Bound<LevelImagesResource>(LevelIn(7, {"animals", "cats"}))));
-  EXPECT_FALSE(Load(*loader, Bound<LevelImagesResource>(LevelIn(8, {"animals", "cats"}))));
+  EXPECT_FALSE(Load(*loader, SharedBound<LevelImagesResource>(LevelIn(7, {"animals", "cats"}))));
+  EXPECT_FALSE(Load(*loader, SharedBound<LevelImagesResource>(LevelIn(8, {"animals", "cats"}))));
   EXPECT_EQ(*engine::files::ReadText(Cached("content/animals/cats/7.png")), green_);
   EXPECT_FALSE(fs::exists(Cached("content/animals/cats/8.png")));
   for (const auto& entry : fs::recursive_directory_iterator(data_.path())) {
@@ -227,7 +221,7 @@ TEST_F(RemoteResourcesManagerTest, PathElementsThatAreNotPlainNamesFailWithoutAR
   for (const auto& c : cases) {
     testing_support::LogCapture log;
     auto loader = NewLoader();
-    auto level = Bound<LevelImagesResource>(LevelIn(c.level, c.parents));
+    auto level = SharedBound<LevelImagesResource>(LevelIn(c.level, c.parents));
     level->extension = c.extension;
     EXPECT_FALSE(Load(*loader, level)) << c.what;
     loader->LoadSync(*level);

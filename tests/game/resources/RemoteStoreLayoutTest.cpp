@@ -12,25 +12,19 @@
 #include "game/resources/Descriptors.h"
 #include "game/resources/RemoteResourcesManager.h"
 #include "tests/engine/platform/LogCapture.h"
+#include "tests/game/resources/ContentRecords.h"
 
 using namespace game;
+using testing_support::LevelIn;
 
 namespace {
 
 template <class D>
-D Bound(const IResource& resource) {
+D BoundAsPng(const IResource& resource) {
   D descriptor;
   descriptor.SetResourceObject(resource);
   descriptor.extension = "png";  // from the loading settings once the game runs
   return descriptor;
-}
-
-Level LevelIn(int index, std::vector<std::string> parents, GameMode mode = GameMode::Default) {
-  Level level;
-  level.index = index;
-  level.gameType = mode;
-  level.SetParents(std::move(parents));
-  return level;
 }
 
 // Every asset kind, from the descriptor the game builds to the address it is fetched from and the
@@ -53,12 +47,12 @@ TEST(RemoteStoreLayout, EveryAssetKindHasItsAddressAndCacheFile) {
     std::vector<std::string> files;
   };
   const GameSettingsResource game;
-  const auto content = Bound<LocalizationDataResource>(german);
-  const auto flag = Bound<LocalizationIconResource>(german);
-  const auto subIcon = Bound<ContentIconResource>(sport);
-  const auto carsIcon = Bound<ContentIconResource>(cars);
-  const auto level = Bound<LevelImagesResource>(LevelIn(7, {"animals", "cats"}));
-  const auto four = Bound<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
+  const auto content = BoundAsPng<LocalizationDataResource>(german);
+  const auto flag = BoundAsPng<LocalizationIconResource>(german);
+  const auto subIcon = BoundAsPng<ContentIconResource>(sport);
+  const auto carsIcon = BoundAsPng<ContentIconResource>(cars);
+  const auto level = BoundAsPng<LevelImagesResource>(LevelIn(7, {"animals", "cats"}));
+  const auto four = BoundAsPng<LevelImagesResource>(LevelIn(3, {"cats"}, GameMode::FourImages));
   const std::vector<Case> cases = {
       {"game settings", &game, {"Android/details/settings"}, {"Android/details/settings"}},
       {"content data", &content, {"Android/details/localizations"}, {"Android/details/localizations"}},
