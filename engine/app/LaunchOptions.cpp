@@ -2,16 +2,21 @@
 
 #include <charconv>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 namespace {
 
+// The off-screen frame and every full-screen copy of it are width × height × 4 bytes: a side
+// beyond this would ask for gigabytes.
+constexpr int kMaximumSide = 16384;
+
 template <class Number>
-bool ParseNumber(const std::string& text, Number& out, Number minimum) {
+bool ParseNumber(const std::string& text, Number& out, Number minimum, Number maximum) {
   Number value{};
   const char* end = text.data() + text.size();
   auto [next, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || next != end || value < minimum) return false;
+  if (error != std::errc() || next != end || value < minimum || value > maximum) return false;
   out = value;
   return true;
 }
@@ -36,14 +41,20 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
       out = arguments[++i];
       return true;
     };
-    auto number = [&](auto& out, auto minimum) {
+    auto number = [&](auto& out, auto minimum, auto maximum) {
       std::string text;
       if (!value(text)) return false;
-      if (!ParseNumber(text, out, minimum)) {
-        parsed.error = option + " needs a whole number of at least " + std::to_string(minimum) + ", not '" + text + "'";
+      if (!ParseNumber(text, out, minimum, maximum)) {
+        const std::string range = maximum == std::numeric_limits<decltype(maximum)>::max()
+                                      ? "of at least " + std::to_string(minimum)
+                                      : "from " + std::to_string(minimum) + " to " + std::to_string(maximum);
+        parsed.error = option + " needs a whole number " + range + ", not '" + text + "'";
         return false;
       }
       return true;
+    };
+    auto count = [&](auto& out, auto minimum) {
+      return number(out, minimum, std::numeric_limits<std::remove_reference_t<decltype(out)>>::max());
     };
     bool ok = true;
     if (option == "--headless") {
@@ -60,17 +71,17 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& arguments) {
       ok = value(options.script);
     } else if (option == "--seed") {
       uint32_t seed = 0;
-      ok = number(seed, 0u);
+      ok = count(seed, 0u);
       if (ok) options.seed = seed;
     } else if (option == "--frames") {
-      ok = number(options.frames, 0);
+      ok = count(options.frames, 0);
     } else if (option == "--scene") {
-      ok = number(options.scene, 0);
+      ok = count(options.scene, 0);
     } else if (option == "--width") {
-      ok = number(options.width, 1);
+      ok = number(options.width, 1, kMaximumSide);
       options.sizeGiven = true;
     } else if (option == "--height") {
-      ok = number(options.height, 1);
+      ok = number(options.height, 1, kMaximumSide);
       options.sizeGiven = true;
     } else {
       parsed.error = "unknown option '" + option + "'";

@@ -29,13 +29,13 @@ template <class Number>
 bool ParseNumber(const std::string& text, Number& out) {
   const char* end = text.data() + text.size();
   auto [next, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && next == end && out >= 0;
+  return error == std::errc() && next == end && out >= 0 && std::isfinite(static_cast<double>(out));
 }
 
 bool SignedNumber(const std::string& text, float& out) {
   const char* end = text.data() + text.size();
   auto [next, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && next == end;
+  return error == std::errc() && next == end && std::isfinite(out);
 }
 
 // The key a modifier's name in a combination stands for; empty when it is none.

@@ -81,6 +81,13 @@ struct Affine2 {
 };
 
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// `v` cut to a whole number within [lo, hi] (NaN gives lo): a float beyond int's range has no
+// int to be cast to, and a broken layout or picture setting can make one.
+inline int ClampToInt(float v, int lo, int hi) {
+  if (!(v > static_cast<float>(lo))) return lo;
+  if (!(v < static_cast<float>(hi))) return hi;
+  return static_cast<int>(v);
+}
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;

@@ -1,6 +1,7 @@
 #include "engine/core/ObjectPath.h"
 
 #include <cctype>
+#include <limits>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ std::optional<std::vector<PathSegment>> ParseObjectPath(std::string_view path) {
       int value = 0;
       for (char c : digits) {
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+        // An index past int's range names no object (and would overflow).
+        if (value > (std::numeric_limits<int>::max() - 9) / 10) return std::nullopt;
         value = value * 10 + (c - '0');
       }
       segment.name = std::string(part.substr(0, open));

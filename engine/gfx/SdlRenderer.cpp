@@ -408,6 +408,10 @@ void SdlRenderer::Draw(const Texture* texture, const Rect& source, const Quad& c
 void SdlRenderer::UseScaledCopy(const Texture& texture, Command& command) {
   const Quad& corners = command.corners;
   if (!IsUprightRect(corners)) return;
+  // Corners no int can hold (a broken layout) are far off the output: the general path takes them.
+  constexpr float kFarthestPixel = 1 << 24;
+  for (const Vec2& corner : corners)
+    if (!(std::fabs(corner.x) < kFarthestPixel && std::fabs(corner.y) < kFarthestPixel)) return;
   // The software renderer draws at these whole pixels.
   const SDL_Rect target{static_cast<int>(corners[0].x), static_cast<int>(corners[3].y),
                         static_cast<int>(corners[1].x - corners[0].x), static_cast<int>(corners[0].y - corners[3].y)};

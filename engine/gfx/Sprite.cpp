@@ -20,7 +20,7 @@ namespace {
 
 // Every pixel the source span [from, to) can sample, clamped to the texture.
 std::pair<int, int> PixelSpan(float from, float to, int size) {
-  return {std::clamp(static_cast<int>(std::floor(from)), 0, size), std::clamp(static_cast<int>(std::ceil(to)), 0, size)};
+  return {ClampToInt(std::floor(from), 0, size), ClampToInt(std::ceil(to), 0, size)};
 }
 
 struct PieceContents {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::gfx {
 namespace {
@@ -97,8 +98,9 @@ Vec2 TextRasterizer::AlignmentOffset(Vec2 block, Vec2 box, HorizontalAlignment h
 }
 
 bool TextRasterizer::Layout(const std::string& text, const TextStyle& style, Vec2 box, TextBlock& block) {
-  const int maxWidth = static_cast<int>(std::floor(box.x));
-  const int maxHeight = static_cast<int>(std::floor(box.y));
+  constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+  const int maxWidth = ClampToInt(std::floor(box.x), kLowest, kHighest);
+  const int maxHeight = ClampToInt(std::floor(box.y), kLowest, kHighest);
   const auto layoutAt = [&](int size, TextBlock& out) {
     const std::shared_ptr<Font> font = fonts_.Get(style.fontPath, size);
     if (!font) return false;
@@ -183,8 +185,9 @@ void TextRasterizer::Draw(const TextStyle& style, TextBlock& block) {
 
 TextBlock* TextRasterizer::Find(std::string_view text, const TextStyle& style, Vec2 box) {
   // Only what changes the block is in the key: the box matters for wrapping and best fit.
-  const int keyWidth = style.wrap || style.bestFit ? static_cast<int>(std::floor(box.x)) : 0;
-  const int keyHeight = style.bestFit ? static_cast<int>(std::floor(box.y)) : 0;
+  constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
+  const int keyWidth = style.wrap || style.bestFit ? ClampToInt(std::floor(box.x), kLowest, kHighest) : 0;
+  const int keyHeight = style.bestFit ? ClampToInt(std::floor(box.y), kLowest, kHighest) : 0;
   Key key{std::string(text), style.fontPath, style.size, keyWidth, keyHeight, static_cast<int>(style.horizontal),
           style.lineSpacing, style.wrap, style.bestFit, style.bestFit ? style.minSize : 0};
   if (const auto found = index_.find(key); found != index_.end()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::gfx {
 namespace {
@@ -46,10 +47,10 @@ void DrawTurnedQuad(const ArgbPixels& target, const Texture* texture, const Rect
   if (texture != nullptr) {
     width = texture->Width();
     texels = texture->RawPixels().data();
-    left = std::clamp(static_cast<int>(std::floor(source.x)), 0, texture->Width() - 1);
-    right = std::clamp(static_cast<int>(std::ceil(source.x + source.width)) - 1, left, texture->Width() - 1);
-    bottom = std::clamp(static_cast<int>(std::floor(source.y)), 0, texture->Height() - 1);
-    top = std::clamp(static_cast<int>(std::ceil(source.y + source.height)) - 1, bottom, texture->Height() - 1);
+    left = ClampToInt(std::floor(source.x), 0, texture->Width() - 1);
+    right = ClampToInt(std::ceil(source.x + source.width) - 1, left, texture->Width() - 1);
+    bottom = ClampToInt(std::floor(source.y), 0, texture->Height() - 1);
+    top = ClampToInt(std::ceil(source.y + source.height) - 1, bottom, texture->Height() - 1);
   }
   // 0 to 256, so full strength multiplies a byte by 256 and shifts back to itself.
   const auto byte = [](float channel) {
@@ -59,8 +60,8 @@ void DrawTurnedQuad(const ArgbPixels& target, const Texture* texture, const Rect
 
   const float highest = std::min({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
   const float lowest = std::max({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  const int firstRow = std::max(target.clipTop, static_cast<int>(std::floor(highest)) - 1);
-  const int lastRow = std::min(target.clipBottom - 1, static_cast<int>(std::ceil(lowest)) + 1);
+  const int firstRow = ClampToInt(std::floor(highest) - 1, target.clipTop, std::numeric_limits<int>::max());
+  const int lastRow = ClampToInt(std::ceil(lowest) + 1, std::numeric_limits<int>::min(), target.clipBottom - 1);
   for (int row = firstRow; row <= lastRow; ++row) {
     // u and v at the centre of the row's pixel 0; each pixel right adds uPerX and vPerX.
     const float dy = static_cast<float>(row) + 0.5f - origin.y;
@@ -84,8 +85,8 @@ void DrawTurnedQuad(const ArgbPixels& target, const Texture* texture, const Rect
       std::uint32_t r = 255, g = 255, b = 255, a = 255;
       if (texels != nullptr) {
         // Truncation is floor for the positive texel coordinates.
-        const int tx = std::clamp(static_cast<int>(source.x + u * source.width), left, right);
-        const int ty = std::clamp(static_cast<int>(source.y + v * source.height), bottom, top);
+        const int tx = ClampToInt(source.x + u * source.width, left, right);
+        const int ty = ClampToInt(source.y + v * source.height, bottom, top);
         const Color32& texel = texels[static_cast<std::size_t>(ty) * width + tx];
         if (texel.a == 0) continue;
         r = texel.r, g = texel.g, b = texel.b, a = texel.a;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "LauncherProcess.h"
 #include "engine/core/Json.h"
@@ -26,6 +27,20 @@ class LauncherTest : public ::testing::Test {
     std::vector<std::string> arguments{"--headless", "--scene", "2", "--seed", "7", "--data-dir", (dir_ / "data").string()};
     arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
+  }
+
+  // A copy of the built-in resource tree to break.
+  fs::path CopyResources() const {
+    const fs::path tree = dir_ / "Resources";
+    fs::copy(fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources", tree, fs::copy_options::recursive);
+    return tree;
+  }
+  // Runs the scene for a few frames on `tree`; the exit status, -1 when it did not end in time.
+  int RunOn(const fs::path& tree, const char* scene) const {
+    LauncherProcess glimpse({"--headless", "--scene", scene, "--seed", "7", "--frames", "20", "--data-dir",
+                             (dir_ / "data").string(), "--resources", tree.string()});
+    glimpse.CloseInput();
+    return glimpse.Wait(std::chrono::seconds(20));
   }
 
   fs::path dir_;
@@ -94,6 +109,11 @@ TEST_F(LauncherTest, FailingCommandEndsTheRunWithStatusOne) {
       {"click Nowhere", "error: no object at 'Nowhere' (no scene root 'Nowhere')"},
       {"frames many", "error: usage: frames N"},
       {"jump", "error: unknown command 'jump'"},
+      // An index past int's range names no object.
+      {"click Canvas[99999999999]", "error: no object at 'Canvas[99999999999]' (no scene root 'Canvas[99999999999]')"},
+      // Not numbers: the content would vanish to NaN, the wait would never end.
+      {"scroll Canvas/Button nan", "error: usage: scroll PATH NOTCHES"},
+      {"wait inf", "error: usage: wait SECONDS"},
   };
   for (const auto& c : cases) {
     LauncherProcess glimpse(Headless({"--script", "-"}));
@@ -103,6 +123,48 @@ TEST_F(LauncherTest, FailingCommandEndsTheRunWithStatusOne) {
     EXPECT_EQ(glimpse.ReadLine(), std::nullopt) << c.command;
     EXPECT_EQ(glimpse.Wait(), 1) << c.command;
   }
+}
+
+TEST_F(LauncherTest, AnOffScreenSizeOfGigabytesIsRefused) {
+  LauncherProcess glimpse(Headless({"--width", "100000", "--height", "100000"}));
+  glimpse.CloseInput();
+  EXPECT_EQ(glimpse.Wait(), 2);
+}
+
+// A publisher's resource tree whose layout numbers or nine-slice borders are absurd: the start
+// menu still boots and draws, however broken it looks.
+TEST_F(LauncherTest, AbsurdLayoutAndBordersAreDrawnWithoutFaults) {
+  const fs::path tree = CopyResources();
+  for (const auto& entry : fs::recursive_directory_iterator(tree / "ui"))
+    if (entry.path().string().ends_with(".sprite.json"))
+      std::ofstream(entry.path()) << R"({"border": [1e30, -1e30, 3e38, -3e38]})";
+  // Every number of every template far off any screen, one way and then the other.
+  const auto everyNumber = [](Json& json, double value, const auto& self) -> void {
+    if (json.is_number()) json = value;
+    if (json.is_structured())
+      for (Json& child : json) self(child, value, self);
+  };
+  for (const double value : {1e30, -1e30}) {
+    for (const auto& entry : fs::directory_iterator(tree / "Prefabs")) {
+      if (entry.path().extension() != ".json") continue;
+      std::ifstream in(entry.path());
+      Json prefab = Json::parse(in, nullptr, false);
+      in.close();
+      everyNumber(prefab, value, everyNumber);
+      std::ofstream(entry.path()) << prefab.dump();
+    }
+    for (const char* scene : {"0", "2"}) EXPECT_EQ(RunOn(tree, scene), 0) << "scene " << scene << ", every number " << value;
+  }
+}
+
+TEST_F(LauncherTest, PicturesCutShortAreRefusedRatherThanReadForEver) {
+  const fs::path tree = CopyResources();
+  // Cut in half, mid-chunk: the decoder left alone would read these for ever.
+  for (const char* picture : {"ui/button.png", "ui/bar.png", "ui/letter_tile.png"}) {
+    const fs::path file = tree / picture;
+    fs::resize_file(file, fs::file_size(file) / 2);
+  }
+  EXPECT_EQ(RunOn(tree, "0"), 0);  // the start menu's buttons and bars
 }
 
 TEST_F(LauncherTest, HeadlessScreenshotShowsTheDemoTextAndPicture) {
