@@ -6,13 +6,45 @@
 
 #include <SDL_image.h>
 
+#include <array>
+#include <cstdint>
+
 namespace engine::gfx::image {
 namespace {
 
 int maxWidth = 4096;
 int maxHeight = 4096;
 
-// Only PNG and JPEG data of an acceptable size goes on to the decoder.
+// SDL_image ignores short reads, so a PNG chunk that claims more bytes than the data holds (a file
+// cut short, or a length gone wrong inside it) has libpng read stale bytes as new chunks for ever. A
+// whole PNG is a chain of chunks, each inside the data, ending with IEND.
+bool PngChunksRunPastTheEnd(SDL_RWops& stream) {
+  static constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const Sint64 at = SDL_RWtell(&stream);
+  const Sint64 size = SDL_RWsize(&stream);
+  std::array<std::uint8_t, 8> signature{};
+  bool broken = false;
+  if (SDL_RWread(&stream, signature.data(), 1, signature.size()) == signature.size() && signature == kSignature) {
+    broken = true;
+    Sint64 offset = static_cast<Sint64>(signature.size());
+    std::array<std::uint8_t, 8> header{};  // length (big-endian) and type
+    while (offset + static_cast<Sint64>(header.size()) <= size && SDL_RWseek(&stream, offset, RW_SEEK_SET) >= 0 &&
+           SDL_RWread(&stream, header.data(), 1, header.size()) == header.size()) {
+      const Sint64 length = (Sint64{header[0]} << 24) | (Sint64{header[1]} << 16) | (Sint64{header[2]} << 8) | header[3];
+      const Sint64 next = offset + static_cast<Sint64>(header.size()) + length + 4;  // data, then its CRC
+      if (next > size) break;
+      if (header[4] == 'I' && header[5] == 'E' && header[6] == 'N' && header[7] == 'D') {
+        broken = false;
+        break;
+      }
+      offset = next;
+    }
+  }
+  SDL_RWseek(&stream, at, RW_SEEK_SET);
+  return broken;
+}
+
+// Only whole PNG and JPEG data of an acceptable size goes on to the decoder.
 bool Acceptable(SDL_RWops& stream, const std::string& name) {
   const std::optional<PixelSize> size = DeclaredSize(stream);
   if (!size) {
@@ -23,6 +55,10 @@ bool Acceptable(SDL_RWops& stream, const std::string& name) {
     log::Warning("Refusing image '" + name + "': " + std::to_string(size->width) + " x " +
                  std::to_string(size->height) + " pixels is beyond the limit of " + std::to_string(maxWidth) +
                  " x " + std::to_string(maxHeight));
+    return false;
+  }
+  if (PngChunksRunPastTheEnd(stream)) {
+    log::Warning("Could not decode image '" + name + "': the PNG is cut short");
     return false;
   }
   return true;

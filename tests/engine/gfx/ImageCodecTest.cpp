@@ -64,9 +64,17 @@ TEST(ImageCodec, BadDataGivesNothingAndAWarning) {
   std::vector<std::uint8_t> garbled = png;
   for (std::size_t i = 8; i < garbled.size(); i += 3) garbled[i] ^= 0x5A;
   const std::vector<std::uint8_t> notAnImage{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
+  // The chunk after IHDR claims 23824 bytes, more than the data holds, though IEND still ends it:
+  // read unchecked, the decoder never stops.
+  std::vector<std::uint8_t> chunkPastTheEnd = png;
+  const std::size_t afterHeader = 8 + 4 + 4 + 13 + 4;
+  chunkPastTheEnd[afterHeader + 2] = 0x5D;
+  chunkPastTheEnd[afterHeader + 3] = 0x10;
 
   const std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases{
-      {"empty", {}}, {"text", notAnImage}, {"truncated", truncated}, {"garbled", garbled}};
+      {"empty", {}},          {"text", notAnImage},
+      {"truncated", truncated}, {"garbled", garbled},
+      {"chunk past the end", chunkPastTheEnd}};
   for (const auto& [name, bytes] : cases) {
     testing::LogCapture log;
     EXPECT_EQ(image::Decode(bytes, name), nullptr) << name;
