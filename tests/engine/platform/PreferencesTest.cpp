@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/platform/Files.h"
@@ -47,6 +49,16 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
   EXPECT_FALSE(Preferences::HasKey("Music"));
   EXPECT_FALSE(Preferences::HasKey("language"));
   EXPECT_FALSE(files::Exists(FilePath() + ".tmp"));
+}
+
+TEST_F(PreferencesTest, IntegersBeyondAnIntReadAsTheNearestBound) {
+  files::Write(FilePath(), R"({"wide": 4294967297, "low": -4294967297, "top": 18446744073709551615,
+                               "fits": -7, "fraction": 2.5})");
+  EXPECT_EQ(Preferences::GetInt("wide", 0), std::numeric_limits<int>::max());
+  EXPECT_EQ(Preferences::GetInt("low", 0), std::numeric_limits<int>::min());
+  EXPECT_EQ(Preferences::GetInt("top", 0), std::numeric_limits<int>::max());
+  EXPECT_EQ(Preferences::GetInt("fits", 0), -7);
+  EXPECT_EQ(Preferences::GetInt("fraction", 3), 3) << "not an integer: the default";
 }
 
 TEST_F(PreferencesTest, FailedWriteKeepsTheOldFileAndTheSessionValue) {
