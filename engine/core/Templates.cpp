@@ -1,5 +1,7 @@
 #include "engine/core/Templates.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include "engine/core/Component.h"
@@ -42,7 +44,21 @@ float Float(const Json& j, const char* key, float fallback) {
 }
 int Int(const Json& j, const char* key, int fallback) {
   auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<int>() : fallback;
+  if (it == j.end() || !it->is_number()) return fallback;
+  // A number no int can hold (1e300, 2^40) is as unusable as a string: the fallback.
+  // Fractions within range still drop toward zero.
+  constexpr int low = std::numeric_limits<int>::min();
+  constexpr int high = std::numeric_limits<int>::max();
+  if (it->is_number_float()) {
+    const double value = it->get<double>();
+    return value > low - 1.0 && value < high + 1.0 ? static_cast<int>(value) : fallback;
+  }
+  if (it->is_number_unsigned()) {
+    const auto value = it->get<std::uint64_t>();
+    return value <= static_cast<std::uint64_t>(high) ? static_cast<int>(value) : fallback;
+  }
+  const auto value = it->get<std::int64_t>();
+  return value >= low && value <= high ? static_cast<int>(value) : fallback;
 }
 bool Bool(const Json& j, const char* key, bool fallback) {
   auto it = j.find(key);

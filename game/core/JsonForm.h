@@ -73,7 +73,8 @@ class JsonCodec {
     }
   }
 
-  // Throws nlohmann::json::exception when the text has the wrong shape.
+  // Throws nlohmann::json::exception when the text has the wrong shape. A number beyond the range of
+  // an integer or enumeration field reads as the nearest bound.
   template <class T>
   static void Read(const Json& json, T& out) {
     if constexpr (StoredRecord<T>) {
@@ -103,6 +104,18 @@ class JsonCodec {
       ReadMember(json, "g", out.g);
       ReadMember(json, "b", out.b);
       ReadMember(json, "a", out.a);
+    } else if constexpr (std::is_enum_v<T>) {
+      if (json.is_number()) {
+        out = static_cast<T>(SaturatedInteger<std::underlying_type_t<T>>(json));
+      } else {
+        json.get_to(out);
+      }
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      if (json.is_number()) {
+        out = SaturatedInteger<T>(json);
+      } else {
+        json.get_to(out);
+      }
     } else {
       json.get_to(out);
     }

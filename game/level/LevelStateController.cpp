@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Unicode.h"
@@ -201,7 +202,7 @@ std::string LevelStateController::GetSecondLine(const std::string& answer, int m
   };
   std::u32string second;
   std::u32string candidate;
-  size_t breaking = 0;
+  std::optional<size_t> breaking;
   for (size_t i = words.size(); i-- > 0;) {
     candidate = second.empty() ? words[i] : words[i] + U"_" + second;
     if (candidate.size() > limit) {
@@ -210,9 +211,12 @@ std::string LevelStateController::GetSecondLine(const std::string& answer, int m
     }
     second = candidate;
   }
-  std::u32string first = join(breaking + 1);
+  // Trailing spaces are empty words that add no "_" to the second row, so all the words may fit
+  // in it: such an answer takes one row.
+  if (!breaking) return "";
+  std::u32string first = join(*breaking + 1);
   if (!(first.size() < candidate.size() || first.size() <= limit)) {
-    first = join(breaking);
+    first = join(*breaking);
     second = candidate;
   }
   std::u32string& shorter = first.size() < second.size() ? first : second;

@@ -28,6 +28,9 @@ TEST(GetSecondLine, SplitsLongAnswersIntoTwoEqualRows) {
       {"abcde fghijk", 11, "_abcdefghijk"},           // X + 1 characters: two rows, padded in front
       {"ab cdefgh", 4, "__ab__cdefgh"},               // the surplus split around the shorter row
       {"eins zwei drei", 8, "___eins__zwei_drei"},     // odd surplus: one more "_" in front
+      {"dog ", 3, ""},                                // a trailing space: the word still fits one row
+      {"red fox  ", 7, ""},                           // so do two words before two trailing spaces
+      {" dog", 3, "___dog"},                          // a leading space leaves the first row empty
       {"\xd0\xb3\xd0\xb0\xd0\xb5\xd1\x87\xd0\xbd\xd1\x8b\xd0\xb9 \xd0\xba\xd0\xbb\xd1\x8e\xd1\x87", 8,
        "\xd0\xb3\xd0\xb0\xd0\xb5\xd1\x87\xd0\xbd\xd1\x8b\xd0\xb9__\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87_"},  // letters, not bytes
   };
