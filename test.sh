@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the content validator, then the CTest suite.
+# Sets up, builds and runs every test: the whole suite (the content validator among it); the engine and play
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/test -j "$(nproc)"
-if [ -x tools/content/validate ]; then
-  tools/content/validate
-  tools/content/validate --self-test >/dev/null
-fi
+jobs=$(nproc)
+scripts/configure.sh test build/test
+scripts/configure.sh sanitize build/sanitize
+cmake --build build/test -j "$jobs"
+cmake --build build/sanitize -j "$jobs"
 tools/publish/publish --self-test >/dev/null
-cd build/test
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+echo "== the suite"
+ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 300
+echo "== engine and play tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600
+echo "== fuzz targets, a few seconds each (scripts/fuzz.sh runs them longer)"
+scripts/fuzz.sh --seconds 3 --build build/sanitize
