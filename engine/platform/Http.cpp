@@ -9,9 +9,12 @@
 namespace engine {
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 10;
-constexpr long kTotalTimeoutSeconds = 30;
 constexpr long kMaxRedirects = 8;
+
+HttpClient::Timeouts& TheTimeouts() {
+  static HttpClient::Timeouts timeouts;
+  return timeouts;
+}
 
 struct Transfer {
   std::shared_ptr<HttpRequest> request;
@@ -72,8 +75,8 @@ std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, b
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TheTimeouts().connectMilliseconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TheTimeouts().totalMilliseconds);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -109,6 +112,8 @@ void HttpClient::Detail::Finish(CURL* easy, CURLcode result) {
     request.done_ = true;
   }
 }
+
+void HttpClient::SetTimeouts(Timeouts timeouts) { TheTimeouts() = timeouts; }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) { return Detail::Start(url, false); }
 

@@ -29,10 +29,17 @@ class HttpRequest {
   std::string error_;
 };
 
-// HTTP and HTTPS only, TLS verified, redirects followed; connecting may take 10 s, a whole transfer 30 s.
-// Transfers advance in Poll(), which the main loop calls once a frame and which never blocks.
+// HTTP and HTTPS only, TLS verified, redirects followed; connecting may take 10 s, a whole transfer 30 s
+// unless SetTimeouts says otherwise. Transfers advance in Poll(), which the main loop calls once a
+// frame and which never blocks.
 class HttpClient {
  public:
+  struct Timeouts {
+    long connectMilliseconds = 10'000;
+    long totalMilliseconds = 30'000;
+  };
+  // For transfers started afterwards; Timeouts{} restores the defaults.
+  static void SetTimeouts(Timeouts timeouts);
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
   static std::shared_ptr<HttpRequest> Head(const std::string& url);
   static void Poll();

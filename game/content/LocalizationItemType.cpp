@@ -79,7 +79,8 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "education_chance_to_mistake",
     "bonus",
     "locked_category_hint",
-    "locked_subcategory_hint",};
+    "locked_subcategory_hint",
+    "save_failed_notice",};
 
 }  // namespace
 

@@ -81,9 +81,10 @@ enum class LocalizationItemType : std::int32_t {
   education_chance_to_mistake = 70,
   bonus = 71,
   locked_category_hint = 72,
-  locked_subcategory_hint = 73,};
+  locked_subcategory_hint = 73,
+  save_failed_notice = 74,};
 
-inline constexpr int kLocalizationItemTypeCount = 74;
+inline constexpr int kLocalizationItemTypeCount = 75;
 
 // The key's name as texts write it in placeholders ("play_button"); "" for a value outside the enumeration.
 std::string_view ToString(LocalizationItemType key);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentFolder.h"
+#include "game/menus/SaveFailureNotice.h"
 
 namespace game {
 namespace {
@@ -205,8 +206,12 @@ void SaveManager::KeepBrokenFile() const {
 }
 
 // Written beside the old file and renamed over it, so a crash mid-write never leaves a broken save.
+// A full or read-only disk leaves the old file as it was; play goes on with the progress in memory,
+// and the player learns that it is not being stored.
 void SaveManager::ReplaceFile(const std::string& filePath, const std::string& content) {
-  if (!engine::files::WriteAtomic(filePath, content)) engine::log::Error("Could not write the save file " + filePath);
+  if (engine::files::WriteAtomic(filePath, content)) return;
+  engine::log::Error("Could not write the save file " + filePath);
+  SaveFailureNotice::Tell();
 }
 
 }  // namespace game

@@ -28,6 +28,10 @@ class LoopbackHttpServer {
     // When not negative: the head announces the whole body, but the connection is closed after
     // this many bytes of it, as a connection that breaks mid-download.
     long long dropAfterBodyBytes = -1;
+    // The dropped connection is reset (RST) instead of closed in order.
+    bool resetOnDrop = false;
+    // Waits this long before answering, or until the client hangs up, as a server that stalls.
+    int holdMilliseconds = 0;
   };
 
   explicit LoopbackHttpServer(std::map<std::string, Response> routes) : routes_(std::move(routes)) {
@@ -108,12 +112,20 @@ class LoopbackHttpServer {
       auto found = routes_.find(path.substr(0, path.find('?')));
       if (found != routes_.end()) response = found->second;
     }
+    if (response.holdMilliseconds > 0) {
+      pollfd hangUp{client, POLLIN, 0};
+      ::poll(&hangUp, 1, response.holdMilliseconds);
+    }
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Length: " +
                        std::to_string(response.body.size()) + "\r\nConnection: close\r\n" + response.extraHeaders + "\r\n";
     std::string body = response.body;
     if (response.dropAfterBodyBytes >= 0) body.resize(std::min(body.size(), static_cast<size_t>(response.dropAfterBodyBytes)));
     std::string answer = method == "HEAD" ? head : head + body;
     ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+    if (response.dropAfterBodyBytes >= 0 && response.resetOnDrop) {
+      const linger abort{1, 0};
+      ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+    }
   }
 
   std::map<std::string, Response> routes_;
