@@ -23,6 +23,5 @@ function(glimpse_tests name)
   target_compile_definitions(${name} PRIVATE
     GLIMPSE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     GLIMPSE_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;${GLIMPSE_SANITIZER_ENVIRONMENT}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
