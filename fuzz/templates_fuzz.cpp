@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::RegisterEngineComponents();
   game::RegisterGameComponents();
   engine::Resources::UseForTemplates();
-  engine::ui::SetSpriteResolver([](const std::string& path) { return engine::Resources::Load<engine::gfx::Sprite>(path); });
+  engine::ui::SetSpriteResolver(
+      [](const std::string& path) { return engine::Resources::Load<engine::gfx::Sprite>(path); });
   return 0;
 }
 

@@ -100,14 +100,15 @@ void KillSession::Live(const std::optional<KillPlan>& plan) {
   watch_.Forget();
   const bool temporaryLeft = engine::files::Exists(data_ + "/" + kSave + ".tmp");
   const std::string log = work_ + "/start.log";
-  std::vector<std::string> arguments = {"--headless", "--data-dir", data_, "--seed", std::to_string(playRandom_() % 1000000),
-                                        "--script", "-"};
+  std::vector<std::string> arguments = {
+      "--headless", "--data-dir", data_, "--seed", std::to_string(playRandom_() % 1000000), "--script", "-"};
   arguments.insert(arguments.end(), kScreenSize.begin(), kScreenSize.end());
   LauncherChild child(launcher_, arguments, log);
   if (!child.Started()) throw GameFault("the game could not be started");
   LifeDriver driver(child, watch_, plan, [this] { JudgeFolder(false); });
   const bool languageChosen = lastPreferenceValues_ && lastPreferenceValues_->contains("lang_chosen");
-  GamePlayer player(driver, category_, playRandom_, [this]() -> const SaveFile& { return lastSave_; }, languageChosen);
+  GamePlayer player(
+      driver, category_, playRandom_, [this]() -> const SaveFile& { return lastSave_; }, languageChosen);
   try {
     if (plan) {
       player.Play();
@@ -134,9 +135,15 @@ void KillSession::Live(const std::optional<KillPlan>& plan) {
   if (!driver.Killed()) return;
   ++counts_.kills;
   switch (plan->moment) {
-    case KillPlan::Moment::Boot: ++counts_.boot; break;
-    case KillPlan::Moment::Play: ++counts_.play; break;
-    case KillPlan::Moment::Save: ++counts_.save; break;
+    case KillPlan::Moment::Boot:
+      ++counts_.boot;
+      break;
+    case KillPlan::Moment::Play:
+      ++counts_.play;
+      break;
+    case KillPlan::Moment::Save:
+      ++counts_.save;
+      break;
   }
   if (verbose_) {
     std::printf("kill %d (%s): %s on disk\n", counts_.kills, Describe(*plan).c_str(), Progress(lastSave_).c_str());
@@ -156,14 +163,16 @@ void KillSession::JudgeFolder(bool afterKill) {
   if (const std::string fault = reader_.Read(data_ + "/" + kSave, save); !fault.empty()) {
     throw GameFault(std::string(kSave) + " is broken: " + fault);
   }
-  if (lastSave_.exists && !save.exists) throw GameFault(std::string(kSave) + " is gone; it held " + Progress(lastSave_));
+  if (lastSave_.exists && !save.exists)
+    throw GameFault(std::string(kSave) + " is gone; it held " + Progress(lastSave_));
   if (saveActivity.replaced == 0 && save.bytes != lastSave_.bytes) {
     throw GameFault(std::string(kSave) + " changed without a finished write");
   }
   if (lastSave_.exists && (save.level < lastSave_.level || save.coins < lastSave_.coins)) {
     throw GameFault("the progress went back from " + Progress(lastSave_) + " to " + Progress(save));
   }
-  if (engine::files::Exists(data_ + "/" + kSave + ".broken")) throw GameFault("a start set the save aside as unreadable");
+  if (engine::files::Exists(data_ + "/" + kSave + ".broken"))
+    throw GameFault("a start set the save aside as unreadable");
   if (afterKill) ++(saveActivity.writing ? counts_.previous : counts_.newest);
   lastSave_ = save;
 

@@ -225,7 +225,8 @@ std::vector<BadInputCase> SettingsCases() {
        [](Test& t) {
          StoreProgress(t);
          // Numbers beyond any field's range read as its nearest bound, then the game's own ranges hold.
-         t.ChangeSettings({{"fullLettersCount", 1e300}, {"startCoins", -1e300}, {"gridSize", 2000000000}, {"aimSpeed", 1e300}});
+         t.ChangeSettings(
+             {{"fullLettersCount", 1e300}, {"startCoins", -1e300}, {"gridSize", 2000000000}, {"aimSpeed", 1e300}});
          t.ExpectLogged("Game settings: fullLettersCount 2147483647 is out of range, using 30");
          t.ExpectLogged("Game settings: startCoins -2147483648 is out of range, using 0");
          t.ExpectLogged("Game settings: gridSize 2000000000 is out of range, using 10");
@@ -237,7 +238,8 @@ std::vector<BadInputCase> SettingsCases() {
        [](Test& t) {
          StoreProgress(t);
          // The cool-down of the rewarded advert button, which only adverts bring.
-         t.ChangeSettings({{"unityAds", true}, {"unityAdsGooglePlay", "glimpse-test"}, {"delayBetweenAds", "99:99:99:99"}});
+         t.ChangeSettings(
+             {{"unityAds", true}, {"unityAdsGooglePlay", "glimpse-test"}, {"delayBetweenAds", "99:99:99:99"}});
          t.ExpectLogged("Game settings: delayBetweenAds '99:99:99:99' is not a time span, using 00:00:10");
          BootsToTheMenu(t);
          OpenLevel(t, kFolder);
@@ -356,9 +358,11 @@ std::vector<BadInputCase> ContentCases() {
          // A picture where the escaping name points, which must never be shown.
          const fs::path canary = t.root_ / "canary" / "1.png";
          fs::create_directories(canary.parent_path());
-         ASSERT_TRUE(engine::gfx::image::EncodePngFile(*engine::gfx::Texture::CreateFilled(64, 64, {255, 0, 0, 255}), canary));
+         ASSERT_TRUE(
+             engine::gfx::image::EncodePngFile(*engine::gfx::Texture::CreateFilled(64, 64, {255, 0, 0, 255}), canary));
          Content(t);
-         const std::string escape = fs::relative(t.root_ / "canary", t.resources_ / "content" / "food").generic_string();
+         const std::string escape =
+             fs::relative(t.root_ / "canary", t.resources_ / "content" / "food").generic_string();
          EditJson(Content(t), [&](Json& content) {
            for (auto& category : content["tasksData"]) {
              if (category["folderName"] == kFolder) category["folderName"] = escape;
@@ -437,16 +441,16 @@ std::vector<BadInputCase> SaveCases() {
       {"SaveMaskPathAbsolute",
        [](Test& t) {
          const fs::path canary = t.root_ / "outside.png";
-         ASSERT_TRUE(engine::gfx::image::EncodePngFile(*engine::gfx::Texture::CreateFilled(512, 512, {255, 255, 255, 255}),
-                                                       canary));
+         ASSERT_TRUE(engine::gfx::image::EncodePngFile(
+             *engine::gfx::Texture::CreateFilled(512, 512, {255, 255, 255, 255}), canary));
          t.ExpectLogged("No erasure mask at ");
          ErasureFilmWhole(t, canary.string(), canary);
        }},
       {"SaveMaskPathClimbsOut",
        [](Test& t) {
          const fs::path canary = t.root_ / "outside.png";
-         ASSERT_TRUE(engine::gfx::image::EncodePngFile(*engine::gfx::Texture::CreateFilled(512, 512, {255, 255, 255, 255}),
-                                                       canary));
+         ASSERT_TRUE(engine::gfx::image::EncodePngFile(
+             *engine::gfx::Texture::CreateFilled(512, 512, {255, 255, 255, 255}), canary));
          t.ExpectLogged("No erasure mask at ");
          ErasureFilmWhole(t, "../outside.png", canary);
          EXPECT_FALSE(fs::exists(t.root_ / "outside.pngmask.png"));
@@ -455,8 +459,9 @@ std::vector<BadInputCase> SaveCases() {
        [](Test& t) {
          t.LanguageChosen();
          Write(t.DataFile("saves.json"),
-               StoredSave(Json::array({{{"directoryName", kFolder}, {"currentLevel", kLevel}},
-                                       {{"directoryName", "../../x"}, {"currentLevel", 4}, {"maskPath", "../../xmask.png"}}})));
+               StoredSave(Json::array(
+                   {{{"directoryName", kFolder}, {"currentLevel", kLevel}},
+                    {{"directoryName", "../../x"}, {"currentLevel", 4}, {"maskPath", "../../xmask.png"}}})));
          BootsToTheMenu(t);
          ProgressKept(t);
          EXPECT_FALSE(fs::exists(t.root_ / "xmask.png"));
@@ -522,7 +527,9 @@ std::vector<BadInputCase> PreferenceCases() {
          PreferencesFallBack(t, "{\"lang_chosen\": 1, \"langu", true);
        }},
       {"PreferencesWrongTypes",
-       [](Test& t) { PreferencesFallBack(t, R"({"lang_chosen": "yes", "language": 5, "Music": "loud", "endTime": []})", true); }},
+       [](Test& t) {
+         PreferencesFallBack(t, R"({"lang_chosen": "yes", "language": 5, "Music": "loud", "endTime": []})", true);
+       }},
       {"PreferencesUnknownLanguage",
        [](Test& t) {
          t.ExpectLogged("Unknown language '../../etc/passwd', using english");

@@ -1,7 +1,5 @@
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +21,7 @@
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/PrivacyPopup.h"
 #include "game/save/LevelInfo.h"
+#include "tests/game/resources/ZipBytes.h"
 #include "tests/game/save/SaveFile.h"
 #include "tests/play/BadInputCatalogue.h"
 
@@ -33,6 +32,8 @@ namespace bad_input_network_cases {
 namespace fs = std::filesystem;
 using Test = BadInputCatalogueTest;
 using Response = testing_support::LoopbackHttpServer::Response;
+using testing_support::ZipBytes;
+using testing_support::ZipEntry;
 
 constexpr const char* kSettingsError = "Something went wrong while loading game settings. Please try again later!";
 constexpr const char* kDataError = "Something went wrong while loading game data. Please try again later!";
@@ -40,7 +41,8 @@ constexpr const char* kResourcesError = "Something went wrong while loading reso
 constexpr const char* kSettingsBundle = "/Downloads/Android/details/settings";
 constexpr const char* kLanguagesBundle = "/Downloads/Android/details/localizations";
 constexpr const char* kIcon = "/Downloads/content/food/icon.png";
-constexpr const char* kReload = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/ErrorPopup/Buttons/Reload";
+constexpr const char* kReload =
+    "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/ErrorPopup/Buttons/Reload";
 constexpr const char* kPages = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/";
 constexpr const char* kNotice = "Canvas/SaveFailureNotice";
 
@@ -52,7 +54,8 @@ constexpr const char* kFolder = "fruit_veg";
 game::GameController& Controller() { return *game::GameController::Instance(); }
 
 std::string PlantSave(Test& t) {
-  const std::string save = testing_support::HexOf(R"({"coinsCount": 1234, "ads": true, "levelsInfo": [{"directoryName": "fruit_veg", "currentLevel": 3}]})");
+  const std::string save = testing_support::HexOf(
+      R"({"coinsCount": 1234, "ads": true, "levelsInfo": [{"directoryName": "fruit_veg", "currentLevel": 3}]})");
   EXPECT_TRUE(engine::files::Write(t.DataFile("saves.json").string(), save));
   return save;
 }
@@ -61,43 +64,6 @@ std::string Read(const fs::path& file) { return engine::files::ReadText(file.str
 void ExpectTheOldProgress() {
   EXPECT_EQ(Controller().Coins, kCoins);
   EXPECT_EQ(Controller().GetCategoryByName(kFolder).currentLevel.index, kLevel);
-}
-
-// An archive as a store would hand it out, entries in order; a `link` entry is stored as a
-// symbolic link whose target is its content.
-struct Entry {
-  std::string name;
-  std::string content;
-  bool link = false;
-};
-std::string Archive(const std::vector<Entry>& entries) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_source_keep(memory);
-  zip_t* archive = memory ? zip_open_from_source(memory, ZIP_TRUNCATE, &error) : nullptr;
-  if (!archive) throw std::runtime_error("cannot make a zip archive");
-  for (const Entry& entry : entries) {
-    zip_source_t* source = zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
-    const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-    if (index < 0) throw std::runtime_error("cannot add " + entry.name);
-    if (entry.link) {
-      zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
-                                       static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16);
-    }
-  }
-  if (zip_close(archive) != 0) throw std::runtime_error("cannot write the zip archive");
-  std::string bytes;
-  if (zip_source_open(memory) == 0) {
-    zip_source_seek(memory, 0, SEEK_END);
-    bytes.resize(static_cast<size_t>(zip_source_tell(memory)));
-    zip_source_seek(memory, 0, SEEK_SET);
-    zip_source_read(memory, bytes.data(), bytes.size());
-    zip_source_close(memory);
-  }
-  zip_source_free(memory);
-  zip_error_fini(&error);
-  return bytes;
 }
 
 // Boots against the store with one route broken: the loading error popup names the failed step,
@@ -127,15 +93,16 @@ void RecoversAfterTheStoreMends(Test& t, const std::string& route, const std::st
   t.ExpectWritesOnlyInTheCache();
 }
 
-std::string SettingsBundle(Test& t, std::vector<Entry> extra = {}) {
+std::string SettingsBundle(Test& t, std::vector<ZipEntry> extra = {}) {
   extra.insert(extra.begin(), {"Game.json", t.GameSettingsJson()});
-  return Archive(extra);
+  return ZipBytes(extra);
 }
 
 // HTTP failures of each kind on each kind of download.
 void NotFound(Test& t) {
   const std::string url = t.server_.Url(kSettingsBundle);
-  StoreFails(t, kSettingsBundle, {404, "not found", ""}, kSettingsError, {"HTTP request failed: " + url, "HTTP error: " + url});
+  StoreFails(t, kSettingsBundle, {404, "not found", ""}, kSettingsError,
+             {"HTTP request failed: " + url, "HTTP error: " + url});
   EXPECT_EQ(t.Gets(kSettingsBundle), 1);
   RecoversAfterTheStoreMends(t, kSettingsBundle, SettingsBundle(t));
 }
@@ -144,14 +111,15 @@ void ServerError(Test& t) {
   const std::string url = t.server_.Url(kLanguagesBundle);
   t.CopyResources();
   const std::string languages = [&] {
-    std::vector<Entry> entries;
+    std::vector<ZipEntry> entries;
     for (const auto& file : fs::directory_iterator(t.root_ / "Resources" / "details" / "localizations")) {
       entries.push_back({file.path().filename().string(), Read(file.path())});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
-    return Archive(entries);
+    std::sort(entries.begin(), entries.end(), [](const ZipEntry& a, const ZipEntry& b) { return a.name < b.name; });
+    return ZipBytes(entries);
   }();
-  StoreFails(t, kLanguagesBundle, {500, "internal error", ""}, kDataError, {"HTTP request failed: " + url, "HTTP error: " + url});
+  StoreFails(t, kLanguagesBundle, {500, "internal error", ""}, kDataError,
+             {"HTTP request failed: " + url, "HTTP error: " + url});
   RecoversAfterTheStoreMends(t, kLanguagesBundle, languages);
 }
 
@@ -174,7 +142,8 @@ void Timeout(Test& t) {
 // A picture whose connection is reset half-way through its body.
 void ResetMidBody(Test& t) {
   const std::string url = t.server_.Url(kIcon);
-  const std::string icon = Read(fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources" / "content" / "food" / "icon.png");
+  const std::string icon =
+      Read(fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources" / "content" / "food" / "icon.png");
   Response reset{200, icon, "", static_cast<long long>(icon.size() / 2)};
   reset.resetOnDrop = true;
   StoreFails(t, kIcon, reset, kResourcesError, {"HTTP request failed: " + url, "HTTP error: " + url});
@@ -184,13 +153,15 @@ void ResetMidBody(Test& t) {
 
 // Bundles that try to leave the cache or exhaust memory are refused whole.
 void RefusedBundle(Test& t, const std::string& bundle, const std::string& reason) {
-  StoreFails(t, kSettingsBundle, {200, bundle, ""}, kSettingsError, {reason, "Cannot load 'Game'", "Empty resource payload"});
+  StoreFails(t, kSettingsBundle, {200, bundle, ""}, kSettingsError,
+             {reason, "Cannot load 'Game'", "Empty resource payload"});
   RecoversAfterTheStoreMends(t, kSettingsBundle, SettingsBundle(t));
 }
 
 // The entry aims at a canary beside the persistent folder; nothing may ever appear there.
 void ClimbingEntryName(Test& t) {
-  RefusedBundle(t, SettingsBundle(t, {{"../../../../canary.json", "planted"}}), "the entry name '../../../../canary.json' is not a plain path");
+  RefusedBundle(t, SettingsBundle(t, {{"../../../../canary.json", "planted"}}),
+                "the entry name '../../../../canary.json' is not a plain path");
   EXPECT_FALSE(fs::exists(t.root_ / "canary.json"));
 }
 
@@ -205,7 +176,7 @@ void AbsoluteEntryName(Test& t) {
 void SymbolicLinkEntry(Test& t) {
   const fs::path canary = t.root_ / "canary.json";
   ASSERT_TRUE(engine::files::Write(canary.string(), t.GameSettingsJson()));
-  const std::string bundle = Archive({{"Game.json", canary.string(), true}});
+  const std::string bundle = ZipBytes({{"Game.json", canary.string(), true}});
   StoreFails(t, kSettingsBundle, {200, bundle, ""}, kSettingsError,
              {"'Game' is not valid JSON", "Cannot load 'Game'", "Empty resource payload"});
   EXPECT_EQ(Read(canary), t.GameSettingsJson());
@@ -221,8 +192,9 @@ void ZipBomb(Test& t) {
 }
 
 void TooManyEntries(Test& t) {
-  std::vector<Entry> extra;
-  for (long long i = 0; i < engine::ContentBundle::Limits{}.entries; ++i) extra.push_back({"e" + std::to_string(i) + ".txt", ""});
+  std::vector<ZipEntry> extra;
+  for (long long i = 0; i < engine::ContentBundle::Limits{}.entries; ++i)
+    extra.push_back({"e" + std::to_string(i) + ".txt", ""});
   RefusedBundle(t, SettingsBundle(t, extra), "entries, more than");
 }
 
@@ -254,8 +226,10 @@ void MoreGamesLinks(Test& t) {
   for (const std::string& link : kNoWebAddresses) {
     items.push_back({{"gameName", "Bad"}, {"gameLink", link}, {"gameDescription", ""}, {"gamePicture", "ui/star"}});
   }
-  items.push_back({{"gameName", "Good"}, {"gameLink", "https://play.google.com/store/apps/details?id=org.other"},
-                   {"gameDescription", ""}, {"gamePicture", "ui/star"}});
+  items.push_back({{"gameName", "Good"},
+                   {"gameLink", "https://play.google.com/store/apps/details?id=org.other"},
+                   {"gameDescription", ""},
+                   {"gamePicture", "ui/star"}});
   t.ChangeSettings({{"isMoreGamesEnabled", true}, {"moreGamesItems", items}});
   BootLocal(t);
   ASSERT_EQ(t.Do("click Canvas/Menu/Buttons/Column/MoreGames"), "");
@@ -323,7 +297,8 @@ void PlaysOnWithoutSaving(Test& t, const std::function<void()>& breakFolder, con
   Controller().EarnCoins(60, false);
   Controller().SaveGameState(progress);
   t.Frames(2);
-  EXPECT_EQ(t.TextAt(std::string(kNotice) + "/Text"), "Your progress could not be saved: the storage is full or read-only");
+  EXPECT_EQ(t.TextAt(std::string(kNotice) + "/Text"),
+            "Your progress could not be saved: the storage is full or read-only");
   ASSERT_EQ(Notices(t).size(), 1u);
   EXPECT_TRUE(Notices(t)[0]->activeInHierarchy());
   t.Frames(5 * 60);
@@ -389,7 +364,8 @@ void ReadOnlyFolder(Test& t) {
 void SaveBlockedAtBoot(Test& t) {
   t.ExpectLogged("Could not write the save file");
   ASSERT_TRUE(engine::files::Write(t.DataFile("prefs.json").string(), R"({"lang_chosen": 1, "language": "german"})"));
-  const std::string save = R"({"coinsCount": 1234, "ads": true, "levelsInfo": [{"directoryName": "fruit_veg", "currentLevel": 3}]})";
+  const std::string save =
+      R"({"coinsCount": 1234, "ads": true, "levelsInfo": [{"directoryName": "fruit_veg", "currentLevel": 3}]})";
   ASSERT_TRUE(engine::files::Write(t.DataFile("saves.json").string(), save));
   fs::create_directory(t.DataFile("saves.json.tmp"));
   ASSERT_TRUE(t.Start());
