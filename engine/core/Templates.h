@@ -37,15 +37,15 @@ class TemplateContext {
   void BindObject(const Json& fields, const char* key, std::function<void(Object*)> assign);
   template <class T>
   void Bind(const Json& fields, const char* key, Ref<T>& target) {
-    BindObject(fields, key, [&target, this, key](Object* object) {
-      if constexpr (std::is_same_v<T, Object>) {
-        target = Ref<Object>(object);
-      } else {
+    if constexpr (std::is_same_v<T, Object>) {
+      BindObject(fields, key, [&target](Object* object) { target = Ref<Object>(object); });
+    } else {
+      BindObject(fields, key, [&target, this, key](Object* object) {
         T* component = FindComponent<T>(object);
         if (!component) Warn(std::string("field '") + key + "' names an object without the expected component");
         target = Ref<T>(component);
-      }
-    });
+      });
+    }
   }
   template <class T>
   void BindList(const Json& fields, const char* key, std::vector<Ref<T>>& target) {

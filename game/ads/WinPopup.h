@@ -8,7 +8,7 @@
 #include "engine/core/Templates.h"
 
 namespace engine::gfx {
-class Sprite;
+struct Sprite;
 }
 namespace engine::ui {
 class Button;

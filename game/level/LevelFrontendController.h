@@ -18,7 +18,7 @@ namespace engine {
 class Animator;
 }
 namespace engine::gfx {
-class Sprite;
+struct Sprite;
 }
 namespace engine::ui {
 class Button;

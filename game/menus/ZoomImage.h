@@ -8,7 +8,7 @@
 
 namespace engine::gfx {
 class Material;
-class Sprite;
+struct Sprite;
 }
 namespace engine::ui {
 class Image;
