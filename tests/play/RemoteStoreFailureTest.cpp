@@ -23,8 +23,8 @@ struct BrokenBundle {
 
 class BrokenBundleTest : public RemoteStoreFixture, public ::testing::WithParamInterface<BrokenBundle> {};
 
-std::string Settings(const std::string& gameJson, std::vector<std::pair<std::string, std::string>> extra = {}) {
-  extra.insert(extra.begin(), {"Game.json", gameJson});
+std::string Settings(const std::string& gameJson, std::vector<testing_support::ZipEntry> extra = {}) {
+  extra.insert(extra.begin(), testing_support::ZipEntry{"Game.json", gameJson});
   return testing_support::ZipBytes(extra);
 }
 
@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"'padding.bin' unpacks to more than", "Cannot load 'Game'", "Empty resource payload"}},
         BrokenBundle{"TooManyEntries",
                      [](const std::string& game) {
-                       std::vector<std::pair<std::string, std::string>> extra;
+                       std::vector<testing_support::ZipEntry> extra;
                        for (long long i = 0; i < engine::ContentBundle::Limits{}.entries; ++i) {
-                         extra.emplace_back("e" + std::to_string(i) + ".txt", "");
+                         extra.push_back({"e" + std::to_string(i) + ".txt", ""});
                        }
                        return testing_support::LoopbackHttpServer::Response{200, Settings(game, extra), ""};
                      },

@@ -64,11 +64,13 @@ class RemoteStoreFixture : public PlayFixture {
 
   // A details folder as the store holds it: every file under its own name.
   static std::string Bundle(const std::filesystem::path& folder) {
-    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<testing_support::ZipEntry> entries;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-      if (entry.is_regular_file()) entries.emplace_back(entry.path().filename().string(), *engine::files::ReadText(entry.path().string()));
+      if (entry.is_regular_file()) {
+        entries.push_back({entry.path().filename().string(), *engine::files::ReadText(entry.path().string())});
+      }
     }
-    std::sort(entries.begin(), entries.end());
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return testing_support::ZipBytes(entries);
   }
   std::string GameSettingsJson() const {

@@ -11,7 +11,7 @@
 namespace {
 
 using engine::ContentBundle;
-using Entries = std::vector<std::pair<std::string, std::string>>;
+using Entries = std::vector<testing_support::ZipEntry>;
 
 // Archives come from outside; one that could mislead a reader or exhaust memory is refused whole.
 class ContentBundleLimitsTest : public ::testing::Test {

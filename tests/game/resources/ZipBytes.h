@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -49,12 +48,6 @@ inline std::string ZipBytes(const std::vector<ZipEntry>& entries) {
   zip_source_free(memory);
   zip_error_fini(&error);
   return bytes;
-}
-
-inline std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries) {
-  std::vector<ZipEntry> plain;
-  for (const auto& [name, content] : entries) plain.push_back({name, content});
-  return ZipBytes(plain);
 }
 
 }  // namespace testing_support
