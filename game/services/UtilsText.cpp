@@ -22,6 +22,30 @@ std::string Replacement(const std::string& name, std::optional<LocalizationItemT
   return found == texts.end() ? std::string() : found->second;
 }
 
+// Drops every placeholder from `from` on, as expanding each to nothing would, in one pass: texts that
+// name each other can leave hundreds of thousands of them. Nothing before `from` opens a placeholder,
+// but a "{" there may open one with the first "{" of what is left.
+std::string WithoutPlaceholders(const std::string& text, size_t from) {
+  std::string kept = text.substr(0, from);
+  size_t at = from;
+  while (at < text.size()) {
+    const bool joins = text[at] == '{' && !kept.empty() && kept.back() == '{';
+    const bool opens = !joins && text.compare(at, kOpen.size(), kOpen) == 0;
+    if (!opens && !joins) {
+      kept += text[at++];
+      continue;
+    }
+    const size_t end = text.find(kClose, at + (opens ? kOpen.size() : 1));
+    if (end == std::string::npos) {
+      kept.append(text, at, std::string::npos);
+      break;
+    }
+    if (joins) kept.pop_back();
+    at = end + kClose.size();
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::string Utils::RenderMustache(const std::string& testString, std::optional<LocalizationItemType> key,
@@ -34,14 +58,12 @@ std::string Utils::RenderMustache(const std::string& testString, std::optional<L
     if (end == std::string::npos) break;
     const std::string name = engine::unicode::ToLower(
         std::string_view(text).substr(start + kOpen.size(), end - start - kOpen.size()));
-    std::string replacement;
-    if (expansions < kMaxExpansions) {
-      replacement = Replacement(name, key, texts, currentCategoryName);
-    } else if (expansions == kMaxExpansions) {
+    if (expansions == kMaxExpansions) {
       engine::log::Warning("Texts name each other without end: " + testString);
+      return WithoutPlaceholders(text, start);
     }
     ++expansions;
-    text.replace(start, end + kClose.size() - start, replacement);
+    text.replace(start, end + kClose.size() - start, Replacement(name, key, texts, currentCategoryName));
   }
   return text;
 }

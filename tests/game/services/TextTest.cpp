@@ -48,6 +48,18 @@ TEST(RenderMustache, TextsNamingEachOtherWithoutTheRenderedKeyStillEnd) {
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST(RenderMustache, TextsThatMultiplyEachOtherEndAtOnce) {
+  // Each expansion brings two hundred more placeholders: dropping what is left one by one, each time
+  // moving the whole text, would take minutes.
+  std::string yes, no;
+  for (int i = 0; i < 200; ++i) yes += "{{no}}", no += "{{yes}}";
+  const LocalizedTextTable texts = {{LocalizationItemType::yes, yes}, {LocalizationItemType::no, no}};
+  testing_support::LogCapture log;
+  EXPECT_EQ(Utils::RenderMustache("a{{yes}}b", LocalizationItemType::coins, texts, ""), "ab");
+  EXPECT_EQ(Utils::RenderMustache("{{yes}}{{{no}}!", LocalizationItemType::coins, texts, ""), "!");
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
 TEST(Capitalize, UpperCasesTheFirstLetterOnly) {
   const std::pair<const char*, const char*> cases[] = {
       {"", ""}, {"settings", "Settings"}, {"ärger", "Ärger"}, {"жук и кот", "Жук и кот"}, {"ßtraße", "ßtraße"},
