@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -30,8 +31,19 @@ std::unique_ptr<SdlRenderer> MakeRenderer(benchmark::State& state) {
   return renderer;
 }
 
-std::shared_ptr<Texture> Picture(const char* name) {
-  return image::DecodeFile(std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources" / "ui" / name);
+// A picture of the interface; the run is skipped when it cannot be read.
+std::shared_ptr<Texture> Picture(benchmark::State& state, const char* name) {
+  auto texture = image::DecodeFile(std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources" / "ui" / name);
+  if (!texture) state.SkipWithError((std::string("no picture ") + name).c_str());
+  return texture;
+}
+
+// A square of side 2 × `half` around `centre`, turned by `degrees`.
+Quad TurnedSquare(Vec2 centre, float half, float degrees) {
+  const float angle = degrees * std::numbers::pi_v<float> / 180.0f;
+  const Vec2 axisX = Vec2{std::cos(angle), std::sin(angle)} * half;
+  const Vec2 axisY = Vec2{std::sin(angle), -std::cos(angle)} * half;
+  return {centre - axisX - axisY, centre + axisX - axisY, centre + axisX + axisY, centre - axisX + axisY};
 }
 
 // A full-screen fill of an opaque colour, as a screen's background.
@@ -62,11 +74,9 @@ BENCHMARK(OpaqueTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The hollow frame sprite 9-sliced over most of the screen: its centre has no visible pixel.
 void HollowNineSlice(benchmark::State& state) {
   auto renderer = MakeRenderer(state);
-  auto texture = Picture("frame.png");
-  if (!renderer || !texture) {
-    if (renderer) state.SkipWithError("no frame picture");
-    return;
-  }
+  if (!renderer) return;
+  auto texture = Picture(state, "frame.png");
+  if (!texture) return;
   Sprite sprite = Sprite::FromTexture(texture);
   sprite.border = {32, 32, 32, 32};
   for (auto _ : state) {
@@ -94,11 +104,9 @@ BENCHMARK(TintedBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // A level's letter board: 21 letter tiles, 9-sliced, 140 pixels square.
 void LetterTiles(benchmark::State& state) {
   auto renderer = MakeRenderer(state);
-  auto texture = Picture("letter_tile.png");
-  if (!renderer || !texture) {
-    if (renderer) state.SkipWithError("no letter tile picture");
-    return;
-  }
+  if (!renderer) return;
+  auto texture = Picture(state, "letter_tile.png");
+  if (!texture) return;
   Sprite sprite = Sprite::FromTexture(texture);
   sprite.border = {24, 24, 24, 24};
   for (auto _ : state) {
@@ -116,16 +124,10 @@ BENCHMARK(LetterTiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The win screen's rays: the star picture at 2500 × 2500, faint and turned.
 void RotatedRays(benchmark::State& state) {
   auto renderer = MakeRenderer(state);
-  auto texture = Picture("star.png");
-  if (!renderer || !texture) {
-    if (renderer) state.SkipWithError("no star picture");
-    return;
-  }
-  const float angle = 17.0f * std::numbers::pi_v<float> / 180.0f;
-  const Vec2 centre{kWidth / 2.0f, kHeight / 2.0f - 600};
-  const Vec2 axisX = Vec2{std::cos(angle), std::sin(angle)} * 1250.0f;
-  const Vec2 axisY = Vec2{std::sin(angle), -std::cos(angle)} * 1250.0f;
-  const Quad corners{centre - axisX - axisY, centre + axisX - axisY, centre + axisX + axisY, centre - axisX + axisY};
+  if (!renderer) return;
+  auto texture = Picture(state, "star.png");
+  if (!texture) return;
+  const Quad corners = TurnedSquare({kWidth / 2.0f, kHeight / 2.0f - 600}, 1250.0f, 17.0f);
   const Rect source{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   for (auto _ : state) {
     renderer->BeginFrame(Color::Black());
@@ -144,11 +146,7 @@ void RotatedOpaqueCard(benchmark::State& state) {
     for (int x = 0; x < 512; ++x) texture->SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 90, 255});
   }
   texture->Upload();
-  const float angle = -3.0f * std::numbers::pi_v<float> / 180.0f;
-  const Vec2 centre{kWidth / 2.0f, kHeight / 2.0f};
-  const Vec2 axisX = Vec2{std::cos(angle), std::sin(angle)} * 450.0f;
-  const Vec2 axisY = Vec2{std::sin(angle), -std::cos(angle)} * 450.0f;
-  const Quad corners{centre - axisX - axisY, centre + axisX - axisY, centre + axisX + axisY, centre - axisX + axisY};
+  const Quad corners = TurnedSquare({kWidth / 2.0f, kHeight / 2.0f}, 450.0f, -3.0f);
   for (auto _ : state) {
     renderer->BeginFrame(Color::Black());
     renderer->DrawQuad(texture.get(), {0, 0, 512, 512}, corners, Color::White());

@@ -1,11 +1,10 @@
 #include "engine/core/Templates.h"
 
-#include <cstdint>
-#include <limits>
 #include <map>
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -47,18 +46,7 @@ int Int(const Json& j, const char* key, int fallback) {
   if (it == j.end() || !it->is_number()) return fallback;
   // A number no int can hold (1e300, 2^40) is as unusable as a string: the fallback.
   // Fractions within range still drop toward zero.
-  constexpr int low = std::numeric_limits<int>::min();
-  constexpr int high = std::numeric_limits<int>::max();
-  if (it->is_number_float()) {
-    const double value = it->get<double>();
-    return value > low - 1.0 && value < high + 1.0 ? static_cast<int>(value) : fallback;
-  }
-  if (it->is_number_unsigned()) {
-    const auto value = it->get<std::uint64_t>();
-    return value <= static_cast<std::uint64_t>(high) ? static_cast<int>(value) : fallback;
-  }
-  const auto value = it->get<std::int64_t>();
-  return value >= low && value <= high ? static_cast<int>(value) : fallback;
+  return json::FitsInteger<int>(*it) ? json::SaturatedInteger<int>(*it) : fallback;
 }
 bool Bool(const Json& j, const char* key, bool fallback) {
   auto it = j.find(key);

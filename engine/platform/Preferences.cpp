@@ -2,10 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentFolder.h"
@@ -55,11 +52,7 @@ int Preferences::GetInt(const std::string& key, int defaultValue) {
   auto found = values.find(key);
   if (found == values.end() || !found->is_number_integer()) return defaultValue;
   // A number beyond an int (a hand-edited file) reads as the nearest bound, not wrapped round.
-  if (found->is_number_unsigned()) {
-    return static_cast<int>(std::min<std::uint64_t>(found->get<std::uint64_t>(), std::numeric_limits<int>::max()));
-  }
-  return static_cast<int>(std::clamp<std::int64_t>(found->get<std::int64_t>(), std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return json::SaturatedInteger<int>(*found);
 }
 
 void Preferences::SetInt(const std::string& key, int value) {

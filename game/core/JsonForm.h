@@ -1,9 +1,7 @@
 #pragma once
 
 #include <charconv>
-#include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Unicode.h"
 #include "engine/gfx/Color.h"
 
@@ -104,15 +103,9 @@ class JsonCodec {
       ReadMember(json, "g", out.g);
       ReadMember(json, "b", out.b);
       ReadMember(json, "a", out.a);
-    } else if constexpr (std::is_enum_v<T>) {
+    } else if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>)) {
       if (json.is_number()) {
-        out = static_cast<T>(SaturatedInteger<std::underlying_type_t<T>>(json));
-      } else {
-        json.get_to(out);
-      }
-    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-      if (json.is_number()) {
-        out = SaturatedInteger<T>(json);
+        out = static_cast<T>(engine::json::SaturatedInteger<IntegerOf<T>>(json));
       } else {
         json.get_to(out);
       }
@@ -142,6 +135,10 @@ class JsonCodec {
   }
 
  private:
+  // The integer an integer or enumeration field is stored as.
+  template <class T>
+  using IntegerOf = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+
   template <class T>
   struct IsVector : std::false_type {};
   template <class T>
@@ -206,7 +203,7 @@ class JsonCodec {
       out = json.get<bool>();
     } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, char32_t>) {
       if (!json.is_number()) return false;
-      out = SaturatedInteger<T>(json);
+      out = engine::json::SaturatedInteger<T>(json);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!json.is_string()) return false;
       out = json.get<std::string>();
@@ -218,27 +215,6 @@ class JsonCodec {
       }
     }
     return true;
-  }
-
-  // A plain cast of an out-of-range number is undefined (a double) or wraps (a wider integer).
-  template <class T>
-  static T SaturatedInteger(const Json& json) {
-    constexpr T low = std::numeric_limits<T>::min();
-    constexpr T high = std::numeric_limits<T>::max();
-    if (json.is_number_float()) {
-      const double value = json.get<double>();
-      if (!(value > static_cast<double>(low))) return low;
-      if (value >= static_cast<double>(high)) return high;
-      return static_cast<T>(value);
-    }
-    if (json.is_number_unsigned()) {
-      const auto value = json.get<std::uint64_t>();
-      return std::cmp_greater(value, high) ? high : static_cast<T>(value);
-    }
-    const auto value = json.get<std::int64_t>();
-    if (std::cmp_less(value, low)) return low;
-    if (std::cmp_greater(value, high)) return high;
-    return static_cast<T>(value);
   }
 
   static void RequireObject(const Json& json) {

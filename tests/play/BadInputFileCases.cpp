@@ -13,6 +13,7 @@
 #include "game/modes/ErasureManager.h"
 #include "tests/game/save/SaveFile.h"
 #include "tests/play/BadInputCatalogue.h"
+#include "tests/play/ScenePaths.h"
 
 // Broken files: settings, content, the save, pictures, the erasure mask and the preferences.
 namespace bad_input_file_cases {
@@ -21,9 +22,6 @@ namespace fs = std::filesystem;
 using engine::Json;
 using Test = BadInputCatalogueTest;
 
-constexpr const char* kSettingsError = "Something went wrong while loading game settings. Please try again later!";
-constexpr const char* kDataError = "Something went wrong while loading game data. Please try again later!";
-constexpr const char* kPicture = "Canvas/Game/Task/Card/TaskImage";
 constexpr const char* kPlay = "Canvas/Menu/Buttons/Column/Play";
 // The progress every case starts from: a balance and a category half-way.
 constexpr int kCoins = 777;
@@ -42,8 +40,6 @@ fs::path LevelPicture(Test& t, const std::string& sub, const std::string& folder
 }
 std::string Read(const fs::path& file) { return engine::files::ReadText(file.string()).value_or("<missing>"); }
 void Write(const fs::path& file, const std::string& text) { ASSERT_TRUE(engine::files::Write(file.string(), text)); }
-Json ReadJson(const fs::path& file) { return Json::parse(Read(file)); }
-void WriteJson(const fs::path& file, const Json& json) { Write(file, json.dump(1)); }
 void EditJson(const fs::path& file, const std::function<void(Json&)>& edit) {
   Json json = ReadJson(file);
   edit(json);
@@ -163,7 +159,7 @@ void PreferencesFallBack(Test& t, const std::string& prefs, bool asksTheLanguage
   ASSERT_TRUE(t.Start());
   ASSERT_TRUE(t.BootToEnd());
   EXPECT_EQ(Controller().CurrentLocalization.filename, "english");
-  const std::string languages = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/LanguagesPopup";
+  const std::string languages = std::string(kContent) + "/LanguagesPopup";
   EXPECT_EQ(t.Do("until " + languages + " 5").empty(), asksTheLanguage);
   EXPECT_EQ(Controller().Coins, kCoins);
   EXPECT_EQ(Controller().GetCategoryByName(kFolder).currentLevel.index, kLevel);

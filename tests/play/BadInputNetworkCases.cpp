@@ -24,6 +24,7 @@
 #include "tests/game/resources/ZipBytes.h"
 #include "tests/game/save/SaveFile.h"
 #include "tests/play/BadInputCatalogue.h"
+#include "tests/play/ScenePaths.h"
 
 // A hostile or failing network, hostile bundles and links, and a persistent folder that takes no
 // more writes.
@@ -35,15 +36,11 @@ using Response = testing_support::LoopbackHttpServer::Response;
 using testing_support::ZipBytes;
 using testing_support::ZipEntry;
 
-constexpr const char* kSettingsError = "Something went wrong while loading game settings. Please try again later!";
-constexpr const char* kDataError = "Something went wrong while loading game data. Please try again later!";
-constexpr const char* kResourcesError = "Something went wrong while loading resources. Please try again later!";
 constexpr const char* kSettingsBundle = "/Downloads/Android/details/settings";
 constexpr const char* kLanguagesBundle = "/Downloads/Android/details/localizations";
 constexpr const char* kIcon = "/Downloads/content/food/icon.png";
-constexpr const char* kReload =
-    "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/ErrorPopup/Buttons/Reload";
-constexpr const char* kPages = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/";
+const std::string kReload = std::string(kContent) + "/ErrorPopup/Buttons/Reload";
+const std::string kPages = std::string(kContent) + "/";
 constexpr const char* kNotice = "Canvas/SaveFailureNotice";
 
 // The progress every case starts from, stored as the game stores it.

@@ -130,8 +130,6 @@ struct BrokenInput {
 
 class BrokenInputTest : public LoadingTest, public ::testing::WithParamInterface<BrokenInput> {};
 
-const std::string kSettingsError = "Something went wrong while loading game settings. Please try again later!";
-const std::string kDataError = "Something went wrong while loading game data. Please try again later!";
 
 INSTANTIATE_TEST_SUITE_P(
     Loading, BrokenInputTest,

@@ -5,12 +5,12 @@
 
 #include "engine/assets/ContentBundle.h"
 #include "tests/play/RemoteStoreFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kSettingsError = "Something went wrong while loading game settings. Please try again later!";
 const std::string kSettingsPath = "/Downloads/Android/details/settings";
 
 // A settings bundle that arrives broken or hostile; `serve` sets the store's answer for it.

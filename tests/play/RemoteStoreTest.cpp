@@ -4,12 +4,12 @@
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/LanguagesPopup.h"
 #include "tests/play/RemoteStoreFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kResourcesError = "Something went wrong while loading resources. Please try again later!";
 const std::string kFourPictures = "/Downloads/content/fun/four_pictures/";
 
 using RemoteStoreTest = RemoteStoreFixture;

@@ -5,6 +5,11 @@
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 
+// The default texts of the loading error popup, which many play tests expect.
+inline constexpr const char* kSettingsError = "Something went wrong while loading game settings. Please try again later!";
+inline constexpr const char* kDataError = "Something went wrong while loading game data. Please try again later!";
+inline constexpr const char* kResourcesError = "Something went wrong while loading resources. Please try again later!";
+
 // Object paths of the real scenes that many play tests click or read.
 inline constexpr const char* kPopup = "Canvas/GenericPopupContainer";
 inline constexpr const char* kFrame = "Canvas/GenericPopupContainer/Wrapper/Frame";
