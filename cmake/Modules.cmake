@@ -1,8 +1,19 @@
+# Where the desktop and the browser differ, a module keeps both versions of a seam in native/ and web/
+# subfolders; the build takes the one GLIMPSE_PLATFORM names.
+if(EMSCRIPTEN)
+  set(GLIMPSE_PLATFORM web)
+else()
+  set(GLIMPSE_PLATFORM native)
+endif()
+
 # glimpse_module(NAME DIR <dir> [DEPS targets...])
-# A static library of every .cpp below DIR (one folder, one subsystem).
+# A static library of every .cpp below DIR (one folder, one subsystem), platform seams of this build only.
 function(glimpse_module name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/(native|web)/[^/]*\\.cpp$")
+  file(GLOB platform_sources CONFIGURE_DEPENDS ${ARG_DIR}/${GLIMPSE_PLATFORM}/*.cpp)
+  list(APPEND sources ${platform_sources})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)

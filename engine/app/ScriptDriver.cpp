@@ -9,6 +9,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/ScriptInput.h"
 #include "engine/core/Component.h"
+#include "engine/core/DecimalText.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -25,18 +26,15 @@ namespace {
 constexpr double kDefaultUntilSeconds = 10;
 constexpr double kDefaultDragSeconds = 0.3;
 
-template <class Number>
-bool ParseNumber(const std::string& text, Number& out) {
+bool ParseNumber(const std::string& text, long& out) {
   const char* end = text.data() + text.size();
   auto [next, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && next == end && out >= 0 && std::isfinite(static_cast<double>(out));
+  return error == std::errc() && next == end && out >= 0;
 }
 
-bool SignedNumber(const std::string& text, float& out) {
-  const char* end = text.data() + text.size();
-  auto [next, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && next == end && std::isfinite(out);
-}
+bool ParseNumber(const std::string& text, double& out) { return ParseDecimal(text, out) && out >= 0 && std::isfinite(out); }
+
+bool SignedNumber(const std::string& text, float& out) { return ParseDecimal(text, out) && std::isfinite(out); }
 
 // The key a modifier's name in a combination stands for; empty when it is none.
 std::string ModifierKey(const std::string& name) {

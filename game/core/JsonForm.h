@@ -1,6 +1,5 @@
 #pragma once
 
-#include <charconv>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -8,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/DecimalText.h"
 #include "engine/core/Json.h"
 #include "engine/core/JsonNumbers.h"
 #include "engine/core/Unicode.h"
@@ -61,12 +61,12 @@ class JsonCodec {
       for (const auto& element : value) array.push_back(Write(element));
       return array;
     } else if constexpr (std::is_same_v<T, float>) {
-      return ShortestDouble(value);
+      return engine::ShortestDouble(value);
     } else if constexpr (std::is_same_v<T, char32_t>) {
       return engine::unicode::Encode(value);
     } else if constexpr (std::is_same_v<T, engine::gfx::Color>) {
-      return Json{{"r", ShortestDouble(value.r)}, {"g", ShortestDouble(value.g)},
-                  {"b", ShortestDouble(value.b)}, {"a", ShortestDouble(value.a)}};
+      return Json{{"r", engine::ShortestDouble(value.r)}, {"g", engine::ShortestDouble(value.g)},
+                  {"b", engine::ShortestDouble(value.b)}, {"a", engine::ShortestDouble(value.a)}};
     } else {
       return Json(value);
     }
@@ -221,15 +221,6 @@ class JsonCodec {
     if (!json.is_object()) {
       throw Json::type_error::create(302, std::string("type must be object, but is ") + json.type_name(), &json);
     }
-  }
-
-  // 0.15f is written as 0.15, not as the 0.15000000596046448 of its exact double value.
-  static double ShortestDouble(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = value;
-    std::from_chars(text, written.ptr, shortest);
-    return shortest;
   }
 };
 
