@@ -16,7 +16,7 @@ function(glimpse_web_page target)
   endforeach()
   target_link_options(${target} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-    -sFETCH=1 -lidbfs.js -sFORCE_FILESYSTEM=1
+    -lidbfs.js -sFORCE_FILESYSTEM=1
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sMINIFY_HTML=0
     # SDL's audio back end calls these from its inline scripts, where the linker cannot see them (a
     # file, because their names begin with '$', which the shell would take).

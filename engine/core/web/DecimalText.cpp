@@ -1,9 +1,11 @@
 #include "engine/core/DecimalText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 // The browser build's C++ library has no floating-point from_chars or to_chars; the C library's
@@ -35,14 +37,27 @@ bool ParseDecimal(std::string_view text, double& out) { return ParseWhole(text, 
 bool ParseDecimal(std::string_view text, float& out) { return ParseWhole(text, out, std::strtof); }
 
 double ShortestDouble(float value) {
-  if (!std::isfinite(value)) return value;
-  char text[32];
-  // The fewest significant digits that read back as the same float; nine always do.
+  if (!std::isfinite(value) || value == 0) return value;
+  const double exact = value;
+  // For each count of significant digits, the correctly rounded decimal (the nearest; printf breaks a
+  // tie to even, as the shortest form does), else one of its two neighbours in the last digit: next
+  // to a power of two the gap below is half the gap above, so only a neighbour may read back. Both
+  // neighbours never do unless the rounded one between them does too.
   for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, exact);
+    char* exponentMark = std::strchr(text, 'e');
+    const int exponent = std::atoi(exponentMark + 1) - (digits - 1);
+    *exponentMark = '\0';
+    std::string mantissa = text;
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    const long long rounded = std::atoll(mantissa.c_str());
+    for (long long candidate : {rounded, rounded - 1, rounded + 1}) {
+      std::snprintf(text, sizeof text, "%llde%d", candidate, exponent);
+      if (std::strtof(text, nullptr) == value) return std::strtod(text, nullptr);
+    }
   }
-  return std::strtod(text, nullptr);
+  return exact;
 }
 
 }  // namespace engine
