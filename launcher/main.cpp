@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,13 @@ int main(int argc, char** argv) {
   }
   parsed.options.title = "Glimpse";
   parsed.options.icon = "ui/app_icon";  // the menu's star on the theme's tile
-  engine::Application app(parsed.options);
-  if (!app.Start([] {
+  // On the heap: in a web page the frame loop goes on after main() has been left without unwinding.
+  auto app = std::make_unique<engine::Application>(parsed.options);
+  if (!app->Start([] {
         engine::RegisterEngineComponents();
         engine::demo::RegisterDemoComponents();
         game::RegisterGameComponents();
       }))
     return 1;
-  return app.Run();
+  return app->Run();
 }

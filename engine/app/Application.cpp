@@ -2,15 +2,16 @@
 
 #include "engine/platform/Quit.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "engine/ads/AdNetwork.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/app/ScreenCaptureRequest.h"
 #include "engine/app/ScriptDriver.h"
+#include "engine/app/WindowOpening.h"
 #include "engine/assets/AssetFolders.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -96,7 +97,7 @@ bool Application::Start(const std::function<void()>& registerComponents) {
   ui::KeyNavigation::Reset();
   world_ = std::make_unique<World>();
   assets::UseSceneFiles(*world_);
-  ui::Screen::SetAspect(static_cast<float>(options_.width) / static_cast<float>(options_.height));
+  ui::Screen::SetAspect(GameAspect(options_));
   UpdateScreenSize();
 
   HostServices() = {FrameServices::Add("http", [] { HttpClient::Poll(); }),
@@ -214,9 +215,10 @@ void Application::RunFrame(const std::function<void()>& feedInput) {
   window_->Update();
   // A presented frame waits for vsync where the driver offers it; a skipped one does not, so the
   // wait below keeps the pace in both cases (it is zero after a vsync wait that reached the step).
+  // Where the platform cannot wait (a web page), the frame is skipped until a step is due.
   double now = platform::MonotonicSeconds();
   if (now < nextStepAt_) {
-    SDL_Delay(static_cast<Uint32>(std::ceil((nextStepAt_ - now) * 1000.0)));
+    if (!WaitForStep(nextStepAt_ - now)) return;
     now = platform::MonotonicSeconds();
   }
   const int due = static_cast<int>((now - nextStepAt_) / kStepSeconds) + 1;
@@ -252,8 +254,18 @@ int Application::Run() {
     ScriptDriver driver(*this);
     status = driver.Run(options_.script);
   } else if (frames == 0) {
-    while (!quitRequested_) RunFrame();
+    return RunFrameLoop(
+        [this] {
+          if (quitRequested_) return false;
+          RunFrame();
+          return true;
+        },
+        [this, status, captured] { return Finish(status, captured); });
   }
+  return Finish(status, captured);
+}
+
+int Application::Finish(int status, bool captured) {
   if (!options_.screenshot.empty() && !captured && !RunFrameAndCapture(options_.screenshot)) status = 1;
   Shutdown();
   return status;

@@ -33,7 +33,8 @@ class Application {
   // and loads scene 0. False (logged) when the host cannot start.
   bool Start(const std::function<void()>& registerComponents);
   // Runs as the options say (frames, then the script, then the screenshot) or until the window
-  // closes; returns the process exit status.
+  // closes; returns the process exit status. In a web page the window's frames run on after this
+  // call has left (see RunFrameLoop), so the application must outlive the caller's stack.
   int Run();
 
   // One frame. `feedInput` runs after the platform's events were fed, so injected input lands
@@ -56,6 +57,8 @@ class Application {
   void SetPaused(bool paused);
   void UpdateScreenSize();
   void Step(bool draw, const std::function<void()>& feedInput);
+  // The end of a run: the closing screenshot if one is still owed, then Shutdown; returns the status.
+  int Finish(int status, bool captured);
   void Shutdown();
 
   Options options_;

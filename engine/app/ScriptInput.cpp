@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/platform/Threads.h"
+
 namespace engine {
 namespace {
 
@@ -69,7 +71,8 @@ class BackgroundStdinInput final : public ScriptInput {
 
 std::unique_ptr<ScriptInput> ScriptInput::Open(const std::string& source, bool readInBackground, std::string& error) {
   if (source == "-") {
-    if (readInBackground) return std::make_unique<BackgroundStdinInput>();
+    // Without threads the lines are read on the calling thread, each when it is asked for.
+    if (readInBackground && platform::ThreadsAvailable()) return std::make_unique<BackgroundStdinInput>();
     return std::make_unique<StreamInput>(std::cin);
   }
   auto file = std::make_unique<std::ifstream>(source);

@@ -1,8 +1,8 @@
 #include "engine/app/WindowController.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "engine/app/WindowOpening.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/SdlSurface.h"
@@ -15,38 +15,11 @@ namespace {
 // A drag or a resize sends many events; the placement is stored once they stop.
 constexpr double kStoreDelaySeconds = 1.0;
 
-std::vector<DesktopRect> UsableDisplays() {
-  std::vector<DesktopRect> displays;
-  const int count = SDL_GetNumVideoDisplays();
-  for (int i = 0; i < count; ++i) {
-    SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
-      displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
-  }
-  return displays;
-}
-
-// Where the window opens: the stored placement, else the launch size centred on the first display;
-// either fitted to the displays. A size from the command line is taken as it is.
-WindowPlacement InitialPlacement(const LaunchOptions& options) {
-  if (options.sizeGiven)
-    return {{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height}, false};
-  const std::vector<DesktopRect> displays = UsableDisplays();
-  WindowPlacement placement{{0, 0, options.width, options.height}, false};
-  if (std::optional<WindowPlacement> stored = LoadWindowPlacement()) {
-    placement = *stored;
-  } else if (!displays.empty()) {
-    const DesktopRect& first = displays.front();
-    placement.rect.x = first.x + (first.width - options.width) / 2;
-    placement.rect.y = first.y + (first.height - options.height) / 2;
-  }
-  return FitToDisplays(placement, displays, WindowController::kMinimumWidth, WindowController::kMinimumHeight);
-}
-
 }  // namespace
 
 std::unique_ptr<WindowController> WindowController::Open(const LaunchOptions& options) {
-  const WindowPlacement placement = InitialPlacement(options);
+  const WindowOpening opening = PlanWindowOpening(options, kMinimumWidth, kMinimumHeight);
+  const WindowPlacement& placement = opening.placement;
   const DesktopRect& rect = placement.rect;
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -56,8 +29,9 @@ std::unique_ptr<WindowController> WindowController::Open(const LaunchOptions& op
     return nullptr;
   }
   // A smaller size asked for on the command line stays possible.
-  SDL_SetWindowMinimumSize(window, std::min(kMinimumWidth, options.width), std::min(kMinimumHeight, options.height));
-  std::unique_ptr<WindowController> controller(new WindowController(window, placement));
+  if (opening.desktop)
+    SDL_SetWindowMinimumSize(window, std::min(kMinimumWidth, options.width), std::min(kMinimumHeight, options.height));
+  std::unique_ptr<WindowController> controller(new WindowController(window, placement, opening.desktop));
   if (!placement.fullscreen) {
     SDL_GetWindowPosition(window, &controller->placement_.rect.x, &controller->placement_.rect.y);
     SDL_GetWindowSize(window, &controller->placement_.rect.width, &controller->placement_.rect.height);
@@ -65,8 +39,8 @@ std::unique_ptr<WindowController> WindowController::Open(const LaunchOptions& op
   return controller;
 }
 
-WindowController::WindowController(SDL_Window* window, WindowPlacement placement)
-    : window_(window), placement_(placement) {}
+WindowController::WindowController(SDL_Window* window, WindowPlacement placement, bool keepsPlacement)
+    : window_(window), placement_(placement), keepsPlacement_(keepsPlacement) {}
 
 WindowController::~WindowController() {
   Store();
@@ -126,9 +100,10 @@ void WindowController::Update() {
 }
 
 void WindowController::Store() {
+  changedAt_.reset();
+  if (!keepsPlacement_) return;
   placement_.fullscreen = Fullscreen();
   SaveWindowPlacement(placement_);
-  changedAt_.reset();
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace engine {
 // The desktop window: opens where the player left it (size, position, fullscreen from the
 // preferences, fitted to the displays connected now), toggles fullscreen on F11 or Alt+Enter,
 // and stores its placement again when it has changed and held still for a moment, and when it
-// closes. A size given on the command line wins over the stored one.
+// closes. A size given on the command line wins over the stored one. In a web page the window is
+// the page's canvas: it opens at the canvas's size and its placement is the page's, never stored.
 class WindowController {
  public:
   // The smallest window the canvas stays usable in.
@@ -43,7 +44,7 @@ class WindowController {
   void Update();
 
  private:
-  WindowController(SDL_Window* window, WindowPlacement placement);
+  WindowController(SDL_Window* window, WindowPlacement placement, bool keepsPlacement);
   bool Fullscreen() const;
   void ToggleFullscreen();
   void Changed();
@@ -51,6 +52,7 @@ class WindowController {
 
   SDL_Window* window_;
   WindowPlacement placement_;          // the windowed rectangle, kept while fullscreen
+  bool keepsPlacement_;                // a desktop window; a web page's canvas is placed by the page
   std::optional<double> changedAt_;    // unstored change, monotonic seconds
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/AsyncWriter.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Threads.h"
 
 namespace engine::files {
 
@@ -19,6 +20,13 @@ AsyncWriter::~AsyncWriter() {
 }
 
 void AsyncWriter::Enqueue(std::string path, std::string content, std::function<void(bool ok)> done) {
+  if (!platform::ThreadsAvailable()) {
+    // Written now, in order; `done` still waits for DeliverFinished like a worker's answer.
+    const bool ok = WriteAtomic(path, content);
+    std::lock_guard lock(mutex_);
+    finished_.push_back(Finished{std::move(done), ok});
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     pending_.push_back(Job{std::move(path), std::move(content), std::move(done)});

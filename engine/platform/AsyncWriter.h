@@ -11,7 +11,8 @@
 namespace engine::files {
 
 // One worker thread writes the queued files in order, so two writes of the same file never overlap;
-// the completion callbacks wait for the main thread.
+// the completion callbacks wait for the main thread. A build without threads writes each file as it
+// is queued, and its callbacks wait just the same.
 class AsyncWriter {
  public:
   static AsyncWriter& Instance();

@@ -1,14 +1,9 @@
 #include "engine/platform/Browser.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <thread>
 
 #include "engine/core/Log.h"
-
-extern char** environ;
+#include "engine/platform/SystemBrowser.h"
 
 namespace engine::platform {
 namespace {
@@ -37,21 +32,6 @@ bool IsWebAddress(const std::string& url) {
   return true;
 }
 
-// xdg-open gets the address as its only argument; no shell ever sees it.
-bool SpawnSystemOpener(const std::string& url) {
-  std::string program = "xdg-open";
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
-  // Reaped on the side so the opener never lingers as a zombie and the frame never waits for it.
-  std::thread([child] {
-    int status = 0;
-    waitpid(child, &status, 0);
-  }).detach();
-  return true;
-}
-
 // A refused address may carry line breaks; the log keeps one line per message.
 std::string Printable(const std::string& text) {
   std::string out = text;
@@ -74,7 +54,7 @@ bool OpenUrl(const std::string& url) {
     return false;
   }
   const UrlOpener& opener = CurrentOpener();
-  bool opened = opener ? opener(url) : SpawnSystemOpener(url);
+  bool opened = opener ? opener(url) : OpenInSystemBrowser(url);
   if (!opened) log::Warning("Cannot open address: " + url);
   return opened;
 }

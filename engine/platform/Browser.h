@@ -5,8 +5,9 @@
 
 namespace engine::platform {
 
-// Opens an http:// or https:// address in the system browser. Anything else (other schemes, control
-// characters, spaces, a leading '-') is refused and logged, so outside text can never become a command.
+// Opens an http:// or https:// address in the system browser (in a web page: a new tab). Anything else
+// (other schemes, control characters, spaces, a leading '-') is refused and logged, so outside text can
+// never become a command.
 bool OpenUrl(const std::string& url);
 
 // Replaces what starts the browser once an address passed the checks; an empty function restores

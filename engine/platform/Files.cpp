@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "engine/platform/AsyncWriter.h"
+#include "engine/platform/StorageSync.h"
 
 namespace engine::files {
 namespace {
@@ -75,6 +76,7 @@ bool WriteAtomic(const std::string& path, std::string_view content) {
     return false;
   }
   SyncFolderOf(path);
+  platform::CommitPersistentStorage();
   return true;
 }
 

@@ -20,7 +20,8 @@ bool Move(const std::string& from, const std::string& to);
 bool Delete(const std::string& path);
 bool CreateFolders(const std::string& path);
 
-// Writes on a worker thread; `done` runs on the main thread from PollAsyncWrites() (called once a frame).
+// Writes on a worker thread (where the build has none, at once on the calling thread); `done` runs on
+// the main thread from PollAsyncWrites() (called once a frame) either way.
 void WriteAsync(const std::string& path, std::string content, std::function<void(bool ok)> done = {});
 void PollAsyncWrites();
 // Blocks until every pending asynchronous write has finished (used at quit and in tests).

@@ -1,8 +1,7 @@
 #include "engine/platform/PersistentFolder.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
+#include "engine/platform/DataRoot.h"
 #include "engine/platform/Files.h"
 
 namespace engine::platform {
@@ -19,20 +18,12 @@ FolderState& State() {
   return state;
 }
 
-std::string XdgDataHome() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome) return dataHome;
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share";
-  return ".";
-}
-
 }  // namespace
 
 const std::string& PersistentDataPath() {
   FolderState& state = State();
   if (state.resolved.empty()) {
-    state.resolved = state.overridden.empty() ? XdgDataHome() + "/" + state.applicationName : state.overridden;
+    state.resolved = state.overridden.empty() ? DefaultDataRoot() + "/" + state.applicationName : state.overridden;
     if (!files::CreateFolders(state.resolved)) log::Warning("Cannot create the data folder " + state.resolved);
   }
   return state.resolved;

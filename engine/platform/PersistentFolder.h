@@ -4,7 +4,8 @@
 
 namespace engine::platform {
 
-// The game's data folder: $XDG_DATA_HOME/<app>, else ~/.local/share/<app>, unless overridden.
+// The game's data folder: <app> in DefaultDataRoot() (on a desktop $XDG_DATA_HOME, else ~/.local/share),
+// unless overridden.
 // Created on first use.
 const std::string& PersistentDataPath();
 void SetApplicationName(const std::string& name);

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/Threads.h"
+
 namespace game {
 namespace {
 
@@ -171,7 +173,7 @@ void TextureScaler::SetProcessorCount(int count) { processorCount = std::max(cou
 
 int TextureScaler::ProcessorCount() {
   if (processorCount > 0) return processorCount;
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  return engine::platform::ProcessorCount();
 }
 
 int TextureScaler::LastWorkerCount() { return lastWorkerCount; }
