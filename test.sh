@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the whole suite (the content validator among it); the engine and play
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz target.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz target; the
+# browser build, played in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -16,3 +17,6 @@ echo "== engine and play tests under AddressSanitizer and UndefinedBehaviorSanit
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 600
 echo "== fuzz targets, a few seconds each (scripts/fuzz.sh runs them longer)"
 scripts/fuzz.sh --seconds 3 --build build/sanitize
+echo "== the browser build, played in Chromium (the web libraries are built once, then cached)"
+scripts/build-web.sh
+tests/web/run.sh

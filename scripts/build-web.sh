@@ -27,3 +27,5 @@ for file in glimpse.html glimpse.js glimpse.wasm glimpse.data; do
 done
 cp "$out/glimpse.html" "$out/index.html"
 echo "The game for the browser is in $out"
+# A phone on a slow line waits for all of this before the menu shows: the build fails above 15 MB.
+python3 tools/web/serve.py --size-report "$out"
