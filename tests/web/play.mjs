@@ -314,6 +314,47 @@ async function main() {
                             `not level ${levelBefore + 1} and ${coinsAfter}`);
     }
 
+    step('a page that cannot read the browser\'s storage starts without it and leaves the stored progress alone');
+    // Only the start's read is refused: the writes after it would reach the storage, and a copy of this
+    // page's empty folder would wipe the progress stored there.
+    const unreadable = await context.newPage();
+    unreadable.on('console', (message) => log.push(`[unreadable page console.${message.type()}] ${message.text()}`));
+    await unreadable.addInitScript(() => {
+      const open = indexedDB.open.bind(indexedDB);
+      let refused = false;
+      indexedDB.open = (...args) => {
+        if (refused) return open(...args);
+        refused = true;
+        throw new Error('refused by the browser test');
+      };
+    });
+    const warned = unreadable.waitForEvent('console', {
+      predicate: (message) => message.text().includes('this session\'s progress is not stored'),
+      timeout: stepSeconds * 1000,
+    });
+    await unreadable.goto(pageUrl);
+    state = await waitFor(unreadable, 'the language popup of a start without storage',
+                          (s) => object(s, languagePopup + '/LanguageRow[0]') && s, bootSeconds);
+    await press(unreadable, state, languagePopup + '/LanguageRow[0]');  // a preference write
+    await waitFor(unreadable, 'the menu of a start without storage', menuReady);
+    await warned.catch(() => {
+      throw new StepFailure('the page without storage never said that its progress is not stored');
+    });
+    await unreadable.waitForTimeout(1500);  // time for a copy to IndexedDB, were one made
+    await unreadable.close();
+    const reader = await context.newPage();
+    await reader.goto(pageUrl);
+    state = await waitFor(reader, 'the menu of the next start',
+                          (s) => menuReady(s) || object(s, languagePopup) ? s : null, bootSeconds);
+    if (object(state, languagePopup)) {
+      throw new StepFailure('after a start without storage the language was asked again: the stored preferences were wiped');
+    }
+    const kept = await openCategory(reader, level);
+    if (kept.progress !== expected) {
+      throw new StepFailure(`after a start without storage "${level.category}" shows "${kept.progress}", not ${expected}`);
+    }
+    await reader.close();
+
     step('quit from the menu and check the page says so');
     await page.reload();
     state = await waitFor(page, 'the menu after the second reload', menuReady, bootSeconds);
