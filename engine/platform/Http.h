@@ -43,11 +43,19 @@ class HttpClient {
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
   static std::shared_ptr<HttpRequest> Head(const std::string& url);
   static void Poll();
-  // Abandons every running transfer (each ends as failed) and releases libcurl's handles.
+  // Abandons every running transfer (each ends as failed) and releases the transport's handles.
   static void Shutdown();
 
  private:
+  // The transport's own part (libcurl on a desktop, the page's fetch in a browser).
   class Detail;
+  static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly);
+
+  // Shared by both transports.
+  static Timeouts& CurrentTimeouts();
+  static void Fail(HttpRequest& request, std::string error);
+  // A transfer that arrived: a status of 400 or more, or none, fails it; any other completes it.
+  static void Settle(HttpRequest& request, long status);
 };
 
 }  // namespace engine

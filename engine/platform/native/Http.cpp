@@ -4,17 +4,11 @@
 
 #include <map>
 
-#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 constexpr long kMaxRedirects = 8;
-
-HttpClient::Timeouts& TheTimeouts() {
-  static HttpClient::Timeouts timeouts;
-  return timeouts;
-}
 
 struct Transfer {
   std::shared_ptr<HttpRequest> request;
@@ -49,18 +43,10 @@ size_t AppendBody(char* data, size_t size, size_t count, void* target) {
 
 class HttpClient::Detail {
  public:
-  static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly);
   static void Finish(CURL* easy, CURLcode result);
-  static void Fail(HttpRequest& request, std::string error);
 };
 
-void HttpClient::Detail::Fail(HttpRequest& request, std::string error) {
-  request.error_ = std::move(error);
-  request.done_ = true;
-  log::Warning("HTTP request failed: " + request.url_);
-}
-
-std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, bool headOnly) {
+std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool headOnly) {
   auto request = std::make_shared<HttpRequest>(url);
   CURLM* multi = MultiHandle();
   CURL* easy = multi ? curl_easy_init() : nullptr;
@@ -75,8 +61,8 @@ std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, b
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, TheTimeouts().connectMilliseconds);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TheTimeouts().totalMilliseconds);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CurrentTimeouts().connectMilliseconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, CurrentTimeouts().totalMilliseconds);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -101,23 +87,17 @@ void HttpClient::Detail::Finish(CURL* easy, CURLcode result) {
   std::unique_ptr<Transfer> transfer = std::move(found->second);
   multi.transfers.erase(found);
   HttpRequest& request = *transfer->request;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &request.status_);
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   curl_multi_remove_handle(multi.handle, easy);
   curl_easy_cleanup(easy);
   if (result != CURLE_OK) {
+    request.status_ = status;
     Fail(request, transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(result));
-  } else if (request.status_ >= 400 || request.status_ <= 0) {
-    Fail(request, "HTTP status " + std::to_string(request.status_));
   } else {
-    request.done_ = true;
+    Settle(request, status);
   }
 }
-
-void HttpClient::SetTimeouts(Timeouts timeouts) { TheTimeouts() = timeouts; }
-
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) { return Detail::Start(url, false); }
-
-std::shared_ptr<HttpRequest> HttpClient::Head(const std::string& url) { return Detail::Start(url, true); }
 
 void HttpClient::Poll() {
   Multi& multi = TheMulti();
@@ -135,7 +115,7 @@ void HttpClient::Shutdown() {
   for (auto& [easy, transfer] : multi.transfers) {
     curl_multi_remove_handle(multi.handle, easy);
     curl_easy_cleanup(easy);
-    Detail::Fail(*transfer->request, "HTTP transfer abandoned");
+    Fail(*transfer->request, "HTTP transfer abandoned");
   }
   multi.transfers.clear();
   if (multi.handle) curl_multi_cleanup(multi.handle);

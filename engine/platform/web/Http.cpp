@@ -5,7 +5,6 @@
 #include <cctype>
 #include <map>
 
-#include "engine/core/Log.h"
 
 // The page's fetch() does the transfers. Its promises only record what arrived in a JavaScript table;
 // Poll() takes the finished ones from there, so a request changes only on the main loop's turn.
@@ -96,11 +95,6 @@ EM_JS(void, glimpse_http_abandon_all, (), {
 namespace engine {
 namespace {
 
-HttpClient::Timeouts& TheTimeouts() {
-  static HttpClient::Timeouts timeouts;
-  return timeouts;
-}
-
 // The requests still waiting for an answer, by the browser's transfer number. A request refused
 // before it started waits here under a number of its own (negative), so it fails in Poll() too.
 struct Transfers {
@@ -137,18 +131,10 @@ std::string CurrentError() {
 
 class HttpClient::Detail {
  public:
-  static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly);
   static void Finish(HttpRequest& request);
-  static void Fail(HttpRequest& request, std::string error);
 };
 
-void HttpClient::Detail::Fail(HttpRequest& request, std::string error) {
-  request.error_ = std::move(error);
-  request.done_ = true;
-  log::Warning("HTTP request failed: " + request.url_);
-}
-
-std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, bool headOnly) {
+std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool headOnly) {
   auto request = std::make_shared<HttpRequest>(url);
   Transfers& transfers = TheTransfers();
   if (!IsHttpAddress(url)) {
@@ -157,7 +143,7 @@ std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, b
     transfers.refused.emplace(number, "Unsupported protocol or malformed address");
     return request;
   }
-  const long timeout = TheTimeouts().totalMilliseconds;
+  const long timeout = CurrentTimeouts().totalMilliseconds;
   const int number = glimpse_http_start(url.c_str(), headOnly ? 1 : 0, static_cast<int>(timeout));
   transfers.running.emplace(number, request);
   return request;
@@ -165,25 +151,16 @@ std::shared_ptr<HttpRequest> HttpClient::Detail::Start(const std::string& url, b
 
 void HttpClient::Detail::Finish(HttpRequest& request) {
   std::string error = CurrentError();
-  request.status_ = glimpse_http_status();
+  const long status = glimpse_http_status();
   if (!error.empty()) {
+    request.status_ = status;
     Fail(request, std::move(error));
     return;
   }
   request.body_.resize(static_cast<size_t>(glimpse_http_body_size()));
   if (!request.body_.empty()) glimpse_http_copy_body(request.body_.data());
-  if (request.status_ >= 400 || request.status_ <= 0) {
-    Fail(request, "HTTP status " + std::to_string(request.status_));
-  } else {
-    request.done_ = true;
-  }
+  Settle(request, status);
 }
-
-void HttpClient::SetTimeouts(Timeouts timeouts) { TheTimeouts() = timeouts; }
-
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) { return Detail::Start(url, false); }
-
-std::shared_ptr<HttpRequest> HttpClient::Head(const std::string& url) { return Detail::Start(url, true); }
 
 void HttpClient::Poll() {
   Transfers& transfers = TheTransfers();
@@ -192,7 +169,7 @@ void HttpClient::Poll() {
     auto found = transfers.running.find(number);
     std::shared_ptr<HttpRequest> request = std::move(found->second);
     transfers.running.erase(found);
-    Detail::Fail(*request, std::move(error));
+    Fail(*request, std::move(error));
   }
   transfers.refused.clear();
   while (const int number = glimpse_http_next_finished()) {
@@ -209,7 +186,7 @@ void HttpClient::Poll() {
 void HttpClient::Shutdown() {
   Transfers& transfers = TheTransfers();
   glimpse_http_abandon_all();
-  for (auto& [number, request] : transfers.running) Detail::Fail(*request, "HTTP transfer abandoned");
+  for (auto& [number, request] : transfers.running) Fail(*request, "HTTP transfer abandoned");
   transfers.running.clear();
   transfers.refused.clear();
 }
