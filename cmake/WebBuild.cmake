@@ -1,6 +1,9 @@
 # Compiler and linker settings of the browser build. The game catches its own exceptions (a broken
 # JSON file is met with a message), so exception catching stays on.
 add_compile_options(-sDISABLE_EXCEPTION_CATCHING=0)
+# Emscripten's C++ library has coroutines only as <experimental/coroutine> (engine/core/Coroutine.h
+# picks it), which its compiler calls deprecated at every coroutine.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
 add_link_options(-sDISABLE_EXCEPTION_CATCHING=0)
 
 # glimpse_web_page(<target>): links the executable as the page build/web serves: glimpse.html with its
