@@ -41,6 +41,11 @@ def compress(data):
     return gzip.compress(data, compresslevel=GZIP_LEVEL, mtime=0)
 
 
+def read(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
 def accepts_gzip(header):
     for part in (header or "").split(","):
         fields = [field.strip() for field in part.split(";")]
@@ -61,12 +66,12 @@ class CompressedFiles:
         self._lock = threading.Lock()
         self._bodies = {}
 
-    def get(self, path, stat, data):
+    def get(self, path, stat):
         key = (path, stat.st_mtime_ns, stat.st_size)
         with self._lock:
             body = self._bodies.get(key)
         if body is None:
-            body = compress(data)
+            body = compress(read(path))
             with self._lock:
                 self._bodies[key] = body
         return body
@@ -103,10 +108,9 @@ def make_handler(folder, page, compressed):
                 self.send_header("Cache-Control", "no-cache")
                 self.end_headers()
                 return
-            with open(path, "rb") as file:
-                data = file.read()
             gzipped = extension not in STORED_AS_IS and accepts_gzip(self.headers.get("Accept-Encoding"))
-            body = compressed.get(path, stat, data) if gzipped else data
+            # A cached compressed body is sent without reading the file again.
+            body = compressed.get(path, stat) if gzipped else read(path)
             self.send_response(200)
             self.send_header("Content-Type", TYPES.get(extension, "application/octet-stream"))
             self.send_header("Content-Length", str(len(body)))
@@ -163,14 +167,13 @@ def size_report(folder, page, limit):
         if not os.path.isfile(path):
             print("serve.py: %s is missing from the first page load" % path, file=sys.stderr)
             return 1
-        with open(path, "rb") as file:
-            sizes.append((stem + extension, len(compress(file.read()))))
+        sizes.append((stem + extension, len(compress(read(path)))))
     total = sum(size for _, size in sizes)
+    within = total <= limit * MEGABYTE
     parts = ", ".join("%s %.2f" % (name, size / MEGABYTE) for name, size in sizes)
-    verdict = "within" if total <= limit * MEGABYTE else "OVER"
     print("First page load, gzip-compressed as served: %.2f MB (%s); %s the limit of %g MB"
-          % (total / MEGABYTE, parts, verdict, limit))
-    return 0 if total <= limit * MEGABYTE else 1
+          % (total / MEGABYTE, parts, "within" if within else "OVER", limit))
+    return 0 if within else 1
 
 
 def main():
