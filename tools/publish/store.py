@@ -6,6 +6,7 @@ import zipfile
 from pathlib import Path
 
 from output import PublishError, safe_parts
+from tree import Tree, check_name
 
 DOWNLOADS = "Downloads"
 PLATFORM = "Android"
@@ -14,11 +15,6 @@ ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 ZIP_UNIX = 3
 PROBE_PAGE = (b"<!doctype html>\n<html lang=\"en\">\n<meta charset=\"utf-8\">\n<title>Glimpse content store</title>\n"
               b"<p>This server holds the pictures and settings of Glimpse.</p>\n</html>\n")
-
-
-def visible_entries(folder):
-    """A folder's entries in a fixed order, without hidden files (.DS_Store and the like)."""
-    return sorted((entry for entry in folder.iterdir() if not entry.name.startswith(".")), key=lambda e: e.name)
 
 
 def loading_settings(resources):
@@ -30,13 +26,15 @@ def loading_settings(resources):
     for member in ("checkHostConnectionFile", "remoteImagesExtension"):
         if not isinstance(settings.get(member), str) or not settings[member]:
             raise PublishError("%s: %s must be a non-empty text" % (file, member))
+    for part in safe_parts(settings["checkHostConnectionFile"]):
+        check_name(part, "%s: checkHostConnectionFile" % file)
+    check_name(settings["remoteImagesExtension"], "%s: remoteImagesExtension" % file)
     return settings
 
 
-def bundle(folder):
-    """Every file of a details folder under its own name; the game finds them by name without
+def bundle(folder, files):
+    """The files of a details folder, each under its own name; the game finds them by name without
     extension, so two files may not share one."""
-    files = [entry for entry in visible_entries(folder) if entry.is_file()]
     stems = {}
     for file in files:
         if file.stem in stems:
@@ -52,14 +50,6 @@ def bundle(folder):
     return buffer.getvalue(), len(files)
 
 
-def content_files(folder, relative=()):
-    for entry in visible_entries(folder):
-        if entry.is_dir():
-            yield from content_files(entry, relative + (entry.name,))
-        elif entry.is_file():
-            yield relative + (entry.name,), entry
-
-
 def build(resources):
     """Everything the store holds, as (path in the store, bytes, what it is), plus warnings about
     files the game can never request. Reads it all before anything is written."""
@@ -67,24 +57,24 @@ def build(resources):
     settings = loading_settings(resources)
     extension = "." + settings["remoteImagesExtension"]
     probe = settings["checkHostConnectionFile"]
-    safe_parts(probe)
     files, warnings = [], []
 
-    details = resources / "details"
-    for entry in visible_entries(details):
+    details = Tree(resources / "details", "details")
+    for entry in details.entries(details.top):
         relative = "details/" + entry.name
         if not entry.is_dir():
             warnings.append("%s is in no details folder; no bundle holds it" % relative)
             continue
-        for inner in visible_entries(entry):
-            if not inner.is_file():
-                warnings.append("%s/%s is not a file; bundles hold only the files of their folder" % (relative, inner.name))
-        data, count = bundle(entry)
+        inner = details.entries(entry)
+        for other in inner:
+            if not other.is_file():
+                warnings.append("%s/%s is not a file; bundles hold only the files of their folder" % (relative, other.name))
+        data, count = bundle(entry, [file for file in inner if file.is_file()])
         files.append(("%s/%s/%s" % (DOWNLOADS, PLATFORM, relative), data, "bundle of %d files" % count))
 
-    content = resources / "content"
-    if content.is_dir():
-        for parts, file in content_files(content):
+    content = Tree(resources / "content", "content")
+    if content.top.is_dir():
+        for parts, file in content.files():
             relative = "/".join(("content",) + parts)
             if file.suffix != extension:
                 warnings.append("%s is never requested: the game asks for %s pictures" % (relative, extension))
