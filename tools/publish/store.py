@@ -1,18 +1,23 @@
 """The web content store of a built-in resource tree: one ZIP bundle per details folder, a plain
 copy of every content picture, and the page the game probes to find its host."""
 import io
+from string import ascii_letters, digits
 import json
 import zipfile
 from pathlib import Path
 
 from output import PublishError, safe_parts
-from tree import Tree, check_name
+from tree import Tree, check_name, shown
 
 DOWNLOADS = "Downloads"
 PLATFORM = "Android"
 # The earliest time a ZIP entry can carry: no entry depends on when or where it was published.
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 ZIP_UNIX = 3
+# The game asks for the host probe, and try-out settings name it, by its text as it stands: only
+# characters a URL path carries without encoding.
+PROBE_PUNCTUATION = "-._~!$&'()*+,;=:@/"
+PROBE_CHARACTERS = set(ascii_letters + digits + PROBE_PUNCTUATION)
 PROBE_PAGE = (b"<!doctype html>\n<html lang=\"en\">\n<meta charset=\"utf-8\">\n<title>Glimpse content store</title>\n"
               b"<p>This server holds the pictures and settings of Glimpse.</p>\n</html>\n")
 
@@ -26,8 +31,11 @@ def loading_settings(resources):
     for member in ("checkHostConnectionFile", "remoteImagesExtension"):
         if not isinstance(settings.get(member), str) or not settings[member]:
             raise PublishError("%s: %s must be a non-empty text" % (file, member))
-    for part in safe_parts(settings["checkHostConnectionFile"]):
-        check_name(part, "%s: checkHostConnectionFile" % file)
+    probe = settings["checkHostConnectionFile"]
+    safe_parts(probe)
+    if not set(probe) <= PROBE_CHARACTERS:
+        raise PublishError("%s: checkHostConnectionFile '%s' may hold only letters, digits and %s, as its address is "
+                           "requested without encoding" % (file, shown(probe), PROBE_PUNCTUATION))
     check_name(settings["remoteImagesExtension"], "%s: remoteImagesExtension" % file)
     return settings
 

@@ -29,8 +29,6 @@ def shown(text):
 
 def name_fault(name):
     """Why a single path element cannot be fetched from a store, or None when it can."""
-    if not name:
-        return "an empty name"
     try:
         name.encode("utf-8")
     except UnicodeEncodeError:
@@ -60,6 +58,7 @@ class Tree:
         self.real_top = self.top.resolve()
 
     def shown(self, entry):
+        """The entry as messages name it, from the top's label down."""
         return shown("/".join((self.label,) + entry.relative_to(self.top).parts))
 
     def entries(self, folder):
@@ -96,6 +95,6 @@ class Tree:
         except OSError as error:
             if error.errno == errno.ELOOP:
                 raise PublishError("%s is a link loop" % self.shown(entry))
-            raise PublishError("%s is a link to nothing: %s" % (self.shown(entry), shown(error.strerror or str(error))))
+            raise PublishError("%s is a link to nothing: %s" % (self.shown(entry), error.strerror))
         if target != self.real_top and self.real_top not in target.parents:
             raise PublishError("%s is a link that leaves %s" % (self.shown(entry), self.label))
