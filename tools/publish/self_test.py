@@ -1,6 +1,7 @@
 """Proves the publisher on a small resource tree of its own: the same bytes from two runs, the
-store's layout and bundles, serving it with Python's http.server, the try-out tree, and every
-refusal leaving the disk as it was."""
+store's layout and bundles, serving it with Python's http.server (names that need percent-encoding
+among it), the try-out tree, the shipped pack, and every refusal or interruption leaving the disk
+as it was."""
 import contextlib
 import functools
 import http.server
@@ -201,6 +202,16 @@ def check_fetchable_names(checks, publish, tmp):
             server.shutdown()
 
 
+def check_shipped_pack(checks, publish, tmp):
+    """Every name, link and setting of the pack this repository ships publishes without a word."""
+    shipped = Path(__file__).resolve().parent.parent.parent / "assets" / "Resources"
+    try:
+        warnings = quiet_publish(publish, tmp / "shipped-store", shipped, try_out=tmp / "shipped-tryout")
+        checks.expect(warnings == "", "the shipped pack brings warnings: %r" % warnings)
+    except PublishError as error:
+        checks.expect(False, "the shipped pack is refused: %s" % error)
+
+
 def check_try_out(checks, publish, tmp):
     resources = make_resources(tmp / "try-resources")
     quiet_publish(publish, tmp / "try-store", resources, try_out=tmp / "try-tree", url="http://127.0.0.1:8123/")
@@ -272,7 +283,8 @@ def check_refusals(checks, publish, tmp):
          "content/cars/8.png is a link that leaves content"),
         ("a folder link out of content", {"content/outside": str(tmp)}, "leaves content"),
         ("a link out of a details folder", {"details/flags/german.png": "../../ui/button.png"}, "leaves details"),
-        ("a folder link back to its parent", {"content/animals/cats/again": ".."}, "content/animals/cats/again is a link loop"),
+        ("a folder link back to its parent", {"content/animals/cats/again": ".."},
+         "content/animals/cats/again is a link loop"),
         ("a folder link back to the top", {"content/animals/again": "../../content"}, "link loop"),
         ("a link to itself", {"content/cars/8.png": "8.png"}, "content/cars/8.png is a link loop"),
         ("two links to each other", {"content/cars/8.png": "9.png", "content/cars/9.png": "8.png"}, "link loop"),
@@ -304,7 +316,8 @@ def check_refusals(checks, publish, tmp):
             quiet_publish(publish, arguments.pop("output"), arguments.pop("resources"), **arguments)
             checks.expect(False, "%s is not refused" % name)
         except PublishError as error:
-            checks.expect(expected in str(error) and "\n" not in str(error), "%s is refused as: %r" % (name, str(error)))
+            checks.expect(expected in str(error) and "\n" not in str(error),
+                          "%s is refused as: %r" % (name, str(error)))
         except Exception as error:
             checks.expect(False, "%s fails with %r" % (name, error))
         checks.expect(snapshot(tmp) == before, "%s changed the disk" % name)
@@ -367,6 +380,7 @@ def run(publish):
         check_layout(checks, output)
         check_served(checks, output)
         check_fetchable_names(checks, publish, tmp)
+        check_shipped_pack(checks, publish, tmp)
         check_try_out(checks, publish, tmp)
         check_warnings(checks, publish, tmp)
         check_refusals(checks, publish, tmp)

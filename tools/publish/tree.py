@@ -82,7 +82,8 @@ class Tree:
                 continue
             if entry.is_dir():
                 if entry.resolve() in walked:
-                    raise PublishError("%s is a link loop: it leads back into a folder that holds it" % self.shown(entry))
+                    raise PublishError("%s is a link loop: it leads back into a folder that holds it"
+                                       % self.shown(entry))
                 yield from self._files(entry, walked)
             elif entry.is_file():
                 yield entry.relative_to(self.top).parts, entry
