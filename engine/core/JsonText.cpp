@@ -93,7 +93,7 @@ Json ParseSaturating(std::string_view text, const Json::parser_callback_t& callb
 
 std::map<std::string, size_t> MemberTextSizes(std::string_view text) {
   std::map<std::string, size_t> sizes;
-  size_t at = SkipWhitespace(text, 0) + 1;  // past the opening brace
+  size_t at = text.find('{') + 1;  // past the opening brace, and a byte-order mark before it
   while (true) {
     at = SkipWhitespace(text, at);
     if (at >= text.size() || text[at] != '"') break;

@@ -23,7 +23,8 @@ std::optional<Json> ReadPreferencesText(std::string_view text) {
   const std::map<std::string, size_t> sizes = json::MemberTextSizes(text);
   std::vector<std::string> growing;
   for (const auto& [key, value] : values.items()) {
-    if (value.is_structured() && value.dump().size() > sizes.at(key)) growing.push_back(key);
+    const auto size = sizes.find(key);
+    if (value.is_structured() && (size == sizes.end() || value.dump().size() > size->second)) growing.push_back(key);
   }
   for (const std::string& key : growing) {
     log::Info("Preferences: dropping the member '" + key + "', which would grow when written");

@@ -59,4 +59,10 @@ TEST(JsonTextTest, MemberTextSizesMeasureEachValueAsWritten) {
   EXPECT_EQ(sizes.size(), 3u);
 }
 
+TEST(JsonTextTest, MemberTextSizesSkipAByteOrderMark) {
+  const std::string text = "\xEF\xBB\xBF {\"a\": [1, 2]}";
+  ASSERT_TRUE(Json::parse(text).is_object());
+  EXPECT_EQ(MemberTextSizes(text).at("a"), 6u);
+}
+
 }  // namespace

@@ -128,6 +128,13 @@ TEST_F(PreferencesTest, RewritingTheFileNeverMakesItGrow) {
   }
 }
 
+TEST_F(PreferencesTest, AByteOrderMarkBeforeTheObjectIsNoHarm) {
+  ASSERT_TRUE(files::Write(FilePath(), "\xEF\xBB\xBF{\"list\": [1, 2], \"Music\": 0}"));
+  EXPECT_EQ(Preferences::GetInt("Music", 1), 0);
+  Preferences::SetInt("Music", 1);
+  EXPECT_EQ(files::ReadText(FilePath()), R"({"list":[1,2],"Music":1})");
+}
+
 // Whole numbers saturate however they are written; a number beyond a double costs only itself.
 TEST_F(PreferencesTest, WholeNumbersOfAnySizeReadAsTheNearestBound) {
   files::Write(FilePath(), R"({"e300": 1e300, "e400": 1e400, "minusE400": -1e400, "digits": 1)" +
