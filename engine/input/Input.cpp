@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace engine {
 
@@ -50,7 +51,22 @@ void Input::HoverMove(Vec2 position) { hoverPosition_ = position; }
 
 void Input::HoverEnd() { hoverPosition_.reset(); }
 
-void Input::Scroll(Vec2 notches) { scroll_ += notches; }
+namespace {
+
+// Far beyond the fastest wheel spin in one frame, and small enough that a list's arithmetic stays
+// finite: a turn of 1e38 notches would otherwise move a list to infinity and leave it there.
+constexpr float kMostNotchesPerFrame = 100;
+
+float ClampedNotches(float notches) {
+  if (std::isnan(notches)) return 0;
+  return std::clamp(notches, -kMostNotchesPerFrame, kMostNotchesPerFrame);
+}
+
+}  // namespace
+
+void Input::Scroll(Vec2 notches) {
+  scroll_ = {ClampedNotches(scroll_.x + notches.x), ClampedNotches(scroll_.y + notches.y)};
+}
 
 std::string Input::Normalize(std::string_view name) {
   std::string lower(name);

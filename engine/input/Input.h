@@ -32,7 +32,8 @@ class Input {
   static void HoverMove(Vec2 position);
   static void HoverEnd();
   // Wheel or touchpad scrolling in notches (fractions from touchpads), x to the right, y away
-  // from the player (towards the top of a list); adds up over the frame.
+  // from the player (towards the top of a list); adds up over the frame, at most 100 notches either
+  // way.
   static void Scroll(Vec2 notches);
   // Key names are lower case ("escape", "backspace", "return", "left", "a"); the platform back
   // key arrives as "back" or "escape" and reads as "escape".

@@ -1,11 +1,14 @@
 #include "engine/platform/Preferences.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentFolder.h"
+#include "engine/platform/PreferencesText.h"
 
 namespace engine {
 namespace {
@@ -22,6 +25,17 @@ Store& TheStore() {
   return store;
 }
 
+// A file that cannot be read is moved aside, not lost, and the next change writes a new file in its
+// place. Only the latest such file is kept.
+void KeepBrokenFile(const std::string& path) {
+  const std::string broken = path + ".broken";
+  if (files::Move(path, broken)) {
+    log::Warning("The preferences file cannot be read; it is kept as " + broken + " and the defaults are used");
+  } else {
+    log::Error("The preferences file cannot be read nor kept as " + broken + "; the defaults are used");
+  }
+}
+
 nlohmann::ordered_json& Values() {
   Store& store = TheStore();
   if (store.loaded) return store.values;
@@ -29,20 +43,28 @@ nlohmann::ordered_json& Values() {
   store.values = nlohmann::ordered_json::object();
   const std::string path = platform::PersistentFile(kFileName);
   if (auto text = files::ReadText(path)) {
-    auto parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (parsed.is_object()) {
-      store.values = std::move(parsed);
+    if (auto parsed = ReadPreferencesText(*text)) {
+      store.values = std::move(*parsed);
     } else {
-      log::Warning("Ignoring unreadable preferences file " + path);
+      KeepBrokenFile(path);
     }
   }
   return store.values;
 }
 
 // The value stays in memory when the file cannot be written, so the session goes on as the player expects.
+// Compact: indenting would make a deeply nested member grow with the square of its depth.
 void Save() {
   const std::string path = platform::PersistentFile(kFileName);
-  if (!files::WriteAtomic(path, Values().dump(2))) log::Warning("Cannot save preferences to " + path);
+  if (!files::WriteAtomic(path, Values().dump())) log::Warning("Cannot save preferences to " + path);
+}
+
+// 4294967297 and 4.294967297e9 are the same number; 2.5 is no integer at all.
+bool IsWholeNumber(const nlohmann::ordered_json& value) {
+  if (value.is_number_integer()) return true;
+  if (!value.is_number_float()) return false;
+  const double number = value.get<double>();
+  return std::trunc(number) == number;
 }
 
 }  // namespace
@@ -50,7 +72,7 @@ void Save() {
 int Preferences::GetInt(const std::string& key, int defaultValue) {
   const auto& values = Values();
   auto found = values.find(key);
-  if (found == values.end() || !found->is_number_integer()) return defaultValue;
+  if (found == values.end() || !IsWholeNumber(*found)) return defaultValue;
   // A number beyond an int (a hand-edited file) reads as the nearest bound, not wrapped round.
   return json::SaturatedInteger<int>(*found);
 }

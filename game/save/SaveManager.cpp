@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PersistentFolder.h"
@@ -55,9 +56,10 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // One mistyped value costs only that value: it keeps what `blank` holds (or the blank of its record).
+// A number too large even for a double saturates like any other out of its field's range.
 // Throws nlohmann::json::exception when the text is no JSON object.
 DataToSave ParseSave(std::string_view json, DataToSave blank) {
-  JsonCodec::ReadLenient(Json::parse(json), blank, [](const std::string& member) {
+  JsonCodec::ReadLenient(engine::json::ParseSaturating(json), blank, [](const std::string& member) {
     engine::log::Warning("Save member " + member + " has the wrong type; its default is used");
   });
   return blank;

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/app/ScreenCaptureRequest.h"
 #include "engine/core/Log.h"
@@ -35,11 +36,22 @@ std::int64_t LocalTicks() {
   return seconds * 10'000'000 + (engine::platform::UnixMicroseconds() % 1'000'000) * 10;
 }
 
-// The preference is only a file name the game wrote; anything naming another folder is not ours
-// to delete.
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\\') == std::string::npos;
+constexpr std::string_view kCapturePrefix = "screen";
+constexpr std::string_view kCaptureExtension = ".png";
+
+std::string CaptureName(std::int64_t ticks) {
+  return std::string(kCapturePrefix) + std::to_string(ticks) + std::string(kCaptureExtension);
+}
+
+// Only a picture this game captured may be deleted: the preference is a file anyone can edit, and
+// it must never reach the save, a mask or any other file.
+bool IsCaptureName(std::string_view name) {
+  if (name.size() <= kCapturePrefix.size() + kCaptureExtension.size()) return false;
+  if (name.substr(0, kCapturePrefix.size()) != kCapturePrefix) return false;
+  if (name.substr(name.size() - kCaptureExtension.size()) != kCaptureExtension) return false;
+  const std::string_view ticks =
+      name.substr(kCapturePrefix.size(), name.size() - kCapturePrefix.size() - kCaptureExtension.size());
+  return ticks.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
@@ -47,13 +59,13 @@ bool IsPlainFileName(const std::string& name) {
 engine::Task Utils::Share() {
   co_await engine::WaitForSecondsRealtime{0.1f};
   const std::string previous = engine::Preferences::GetString(kCapturePreference, kDefaultCapture);
-  if (IsPlainFileName(previous)) {
+  if (IsCaptureName(previous)) {
     const std::string previousFile = engine::platform::PersistentFile(previous);
     if (engine::files::Exists(previousFile)) engine::files::Delete(previousFile);
-  } else {
-    engine::log::Warning("Ignoring a capture name that is not a plain file name: " + previous);
+  } else if (previous != kDefaultCapture) {
+    engine::log::Warning("Leaving alone a file the game did not capture: " + previous);
   }
-  const std::string name = "screen" + std::to_string(LocalTicks()) + ".png";
+  const std::string name = CaptureName(LocalTicks());
   engine::Preferences::SetString(kCapturePreference, name);
   engine::RequestScreenCapture(engine::platform::PersistentFile(name));
   co_await engine::WaitForSeconds{0.6f};

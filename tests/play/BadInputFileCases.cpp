@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -422,6 +423,17 @@ std::vector<BadInputCase> SaveCases() {
          BootsToTheMenu(t);
          ProgressKept(t);
        }},
+      {"SaveCoinsBeyondADouble",
+       [](Test& t) {
+         t.LanguageChosen();
+         const std::string stored = testing_support::HexOf(R"({"coinsCount": 1e400, "ads": true, "levelsInfo": [)"
+                                                           R"({"directoryName": "fruit_veg", "currentLevel": 3}]})");
+         Write(t.DataFile("saves.json"), stored);
+         BootsToTheMenu(t);
+         EXPECT_EQ(Controller().Coins, std::numeric_limits<int>::max());
+         EXPECT_EQ(Controller().GetCategoryByName(kFolder).currentLevel.index, kLevel);
+         EXPECT_FALSE(fs::exists(t.DataFile("saves.json.broken")));
+       }},
       {"SaveLevelsOutOfRange",
        [](Test& t) {
          t.LanguageChosen();
@@ -519,8 +531,19 @@ std::vector<BadInputCase> PreferenceCases() {
   return {
       {"PreferencesBroken",
        [](Test& t) {
-         t.ExpectLogged("Ignoring unreadable preferences file");
+         t.ExpectLogged("The preferences file cannot be read; it is kept as ");
          PreferencesFallBack(t, "{\"lang_chosen\": 1, \"langu", true);
+       }},
+      {"PreferencesNestedTooDeep",
+       [](Test& t) {
+         t.ExpectLogged("The preferences file cannot be read; it is kept as ");
+         const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+         PreferencesFallBack(t, R"({"lang_chosen": 1, "language": "english", "x": )" + deep + "}", true);
+         EXPECT_TRUE(fs::exists(t.DataFile("prefs.json.broken")));
+       }},
+      {"PreferencesNumberBeyondADouble",
+       [](Test& t) {
+         PreferencesFallBack(t, R"({"lang_chosen": 1, "language": "english", "endTime": 1e400})", false);
        }},
       {"PreferencesWrongTypes",
        [](Test& t) {

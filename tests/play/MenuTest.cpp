@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/Json.h"
 #include "engine/platform/Files.h"
 #include "engine/ui/Button.h"
@@ -276,6 +278,38 @@ TEST_F(MenuTest, MoreGamesButtonShowsOnAColdStartAndAfterALanguageReload) {
   Frames(5);
   ASSERT_EQ(Controller().CurrentLocalization.filename, "german");
   EXPECT_TRUE(Active(button)) << "after the reload";
+}
+
+// A wheel turn no mouse could make (a script, a broken driver) moves the list to its end, not to
+// infinity: the cards stay in view and the wheel brings the list back to its top.
+TEST_F(MenuTest, AWheelTurnOfAnyLengthKeepsTheCategoryCardsInView) {
+  BootToMenu();
+  ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
+  ASSERT_EQ(Do("until " + std::string(kButtons) + "/CategoryButton[0]"), "");
+  const std::string list = "Canvas/Menu/Categories/List";
+  const engine::Rect view = Find(list + "/Viewport")->rect().WorldBounds();
+  const auto cardsInView = [&] {
+    size_t shown = 0;
+    for (const auto& card : Find(kButtons)->children()) shown += card->rect().WorldBounds().Overlaps(view);
+    return shown;
+  };
+  const auto runUntil = [&](const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600 && !done(); ++frame) app_->RunFrame();
+    return done();
+  };
+  const size_t atTheTop = cardsInView();
+  ASSERT_GT(atTheTop, 0u);
+  const engine::Vec2 top = Find(kButtons)->rect().anchoredPosition();
+
+  for (const char* notches : {"1e38", "-1e38"}) {
+    ASSERT_EQ(Do("scroll " + list + " " + notches), "");
+    EXPECT_TRUE(runUntil([&] { return cardsInView() > 0; })) << notches << " notches emptied the list";
+  }
+  const engine::Vec2 back = Find(kButtons)->rect().anchoredPosition();
+  EXPECT_TRUE(runUntil([&] { return Find(kButtons)->rect().anchoredPosition() == top; }))
+      << "the list rests at " << back.x << ", " << back.y << " instead of its top";
+  EXPECT_EQ(cardsInView(), atTheTop);
+  ExpectNoWarnings();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,12 +37,14 @@ class SharingTest : public LevelPlayFixture {
     Frames(20);
     EXPECT_EQ(Do("click " + std::string(kShare)), "");
     EXPECT_FALSE(FindAny("Canvas/Popups/HintsPopup")->activeSelf());
-    for (int frame = 0; frame < 120; ++frame) {
+    // The capture waits for real time as well as frames: a busy machine runs fewer frames a second.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < limit) {
       Frames(1);
       const std::string name = engine::Preferences::GetString("scr");
       if (name != before && std::filesystem::exists(DataFile(name)) && !LevelStateController::isPaused) return name;
     }
-    ADD_FAILURE() << "no capture after pressing Ask friends";
+    ADD_FAILURE() << "no capture 30 s after pressing Ask friends";
     return "";
   }
 
@@ -85,6 +88,37 @@ TEST_F(SharingTest, AskFriendsCapturesTheLevelIntoTheDataFolderKeepingOnlyTheLas
   // Play goes on after the capture.
   ClickWord("apple");
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
+}
+
+// The capture preference is a file anyone can edit: whatever it names, only a picture the game
+// captured itself is ever deleted.
+TEST_F(SharingTest, OnlyTheGamesOwnCaptureIsEverDeleted) {
+  struct Case {
+    std::string preference;
+    std::filesystem::path file;  // what the preference names
+    bool deleted;
+  };
+  const Case cases[] = {
+      {"saves.json", DataFile("saves.json"), false},
+      {"birds_bugsmask.png", DataFile("birds_bugsmask.png"), false},
+      {"ad-network.json", DataFile("ad-network.json"), false},
+      {"screen.png", DataFile("screen.png"), false},
+      {"screen12a.png", DataFile("screen12a.png"), false},
+      {"../x", root_ / "x", false},
+      {(root_ / "elsewhere.png").string(), root_ / "elsewhere.png", false},
+      {"screen638400000000000000.png", DataFile("screen638400000000000000.png"), true},
+  };
+  ExpectLogged("Leaving alone a file the game did not capture: ");
+  OpenLevel("fruit_veg");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.preference);
+    if (!std::filesystem::exists(c.file)) std::ofstream(c.file) << "not to be lost";
+    engine::Preferences::SetString("scr", c.preference);
+    const std::string capture = ShareAndWaitForCapture();
+    ASSERT_FALSE(capture.empty());
+    EXPECT_EQ(std::filesystem::exists(c.file), !c.deleted);
+    EXPECT_EQ(engine::Preferences::GetString("scr"), capture) << "the preference names the new capture only";
+  }
 }
 
 }  // namespace

@@ -200,6 +200,14 @@ TEST_F(SaveManagerTest, EachStoredTextReadsAsMuchAsItCan) {
        save("18446744073709551615", "false", animals4), {}, {}},
       {"HugeLevel", save("345", "false", R"([{"directoryName": "animals", "currentLevel": 1e19}])"), true, 345, false,
        {{"animals", kMax}}, save("345", "false", R"([{"directoryName": "animals", "currentLevel": 1e19}])"), {}, {}},
+      // However they are written: beyond even a double, in a name only a name.
+      {"CoinsBeyondADouble", Hex(save("1e400", "false", R"([{"directoryName": "1e400", "currentLevel": 1E+400}])")),
+       false, kMax, false, {{"1e400", kMax}},
+       Hex(save("1e400", "false", R"([{"directoryName": "1e400", "currentLevel": 1E+400}])")), {}, {}},
+      {"DebtBeyondADouble", save("-1e400", "false", animals4), true, kMin, false, justAnimals4,
+       save("-1e400", "false", animals4), {}, {}},
+      {"CoinsOf400Digits", save("1" + std::string(400, '0'), "false", animals4), true, kMax, false, justAnimals4,
+       save("1" + std::string(400, '0'), "false", animals4), {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
