@@ -24,8 +24,8 @@ function(glimpse_web_page target)
     # SDL's audio back end calls these from its inline scripts, where the linker cannot see them (a
     # file, because their names begin with '$', which the shell would take).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-library-functions.json
-    # The page's test bridge is called from the page only.
-    "-sEXPORTED_FUNCTIONS=['_main','_glimpse_dump']"
+    # The page's bridge (its test's view of the game, the back button) is called from the page only.
+    "-sEXPORTED_FUNCTIONS=['_main','_glimpse_dump','_glimpse_back']"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','addRunDependency','removeRunDependency']"
     "SHELL:--shell-file ${page}/shell.html"
     ${pre_scripts}

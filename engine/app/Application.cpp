@@ -148,6 +148,18 @@ void Application::UpdateScreenSize() {
   }
 }
 
+bool Application::Resize(int width, int height) {
+  if (window_) {
+    SDL_SetWindowSize(window_->Native(), width, height);
+    return true;
+  }
+  std::unique_ptr<gfx::SdlRenderer> resized = gfx::SdlRenderer::Headless(width, height);
+  if (!resized) return false;
+  renderer_ = std::move(resized);  // textures upload again to the new surface when next drawn
+  UpdateScreenSize();
+  return true;
+}
+
 void Application::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;

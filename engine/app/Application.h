@@ -43,6 +43,11 @@ class Application {
   // One frame whose picture is written to `file` (PNG); false when it cannot be written.
   bool RunFrameAndCapture(const std::string& file);
 
+  // The screen takes a new size, as a turned phone or a dragged window edge gives it: a window is
+  // asked for it (its size event follows); headless, the off-screen surface is replaced at once.
+  // False when the new surface cannot be made.
+  bool Resize(int width, int height);
+
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 

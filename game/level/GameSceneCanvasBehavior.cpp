@@ -60,9 +60,32 @@ void GameSceneCanvasBehavior::Deserialize(const engine::Json& fields, engine::Te
 }
 
 void GameSceneCanvasBehavior::Start() {
-  const engine::Vec2 window = engine::ui::Screen::WindowSize();
-  if (HasTopCutOut(static_cast<int>(window.x), static_cast<int>(window.y))) IphoneXUIfix();
+  laidOutFor = engine::ui::Screen::WindowSize();
+  FitTopRowToCutOut();
   StartCoroutine(Init());
+}
+
+void GameSceneCanvasBehavior::Update() {
+  if (engine::ui::Screen::WindowSize() == laidOutFor) return;
+  laidOutFor = engine::ui::Screen::WindowSize();
+  FitTopRowToCutOut();
+  if (!init) return;  // Init sizes the cells for the screen of its own time
+  SizeCells();
+  if (fitted) {
+    RestoreFromBanner();
+    FitAwayFromBanner();
+  }
+}
+
+void GameSceneCanvasBehavior::FitTopRowToCutOut() {
+  const bool cutOut = HasTopCutOut(static_cast<int>(laidOutFor.x), static_cast<int>(laidOutFor.y));
+  if (cutOut == (cutOutShift != 0)) return;
+  if (cutOut) {
+    IphoneXUIfix();
+  } else {
+    MoveForCutOut(-cutOutShift);
+  }
+  cutOutShift = cutOut ? kCutOutShift : 0;
 }
 
 float GameSceneCanvasBehavior::RootCanvasWidth() {
@@ -79,14 +102,23 @@ bool GameSceneCanvasBehavior::ThreeRows() const {
 engine::Task GameSceneCanvasBehavior::Init() {
   while (!LevelStateController::IsLevelReady()) co_yield nullptr;
   frontendController = engine::World::Current().FindObjectOfType<LevelFrontendController>();
-  canvasWidth = RootCanvasWidth() - 150;
   GameController* controller = GameController::Instance();
   if (!controller || !controller->IsSettingsReady()) co_return;
+  SizeCells();
+  co_await engine::WaitForEndOfFrame{};
+  init = true;
+}
+
+void GameSceneCanvasBehavior::SizeCells() {
+  GameController* controller = GameController::Instance();
+  if (!controller) return;
+  canvasWidth = RootCanvasWidth() - 150;
   const bool three = ThreeRows();
   const int answerLetters = static_cast<int>(engine::unicode::Length(LevelStateController::rightAnswerNoSpaces));
   letterBtnSizeX = LetterButtonWidth(canvasWidth, controller->FullLettersCount(), answerLetters, three);
   if (lettersGroup) {
-    lettersGroup->SetCellSize({letterBtnSizeX, three ? 80.0f : 130.0f});
+    const float height = shifted ? (three ? 70.0f : 100.0f) : (three ? 80.0f : 130.0f);
+    lettersGroup->SetCellSize({letterBtnSizeX, height});
     lettersGroup->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedRowCount);
     lettersGroup->SetConstraintCount(three ? 3 : 2);
   }
@@ -101,8 +133,6 @@ engine::Task GameSceneCanvasBehavior::Init() {
       grid->SetConstraintCount(perRow);
     }
   }
-  co_await engine::WaitForEndOfFrame{};
-  init = true;
 }
 
 void GameSceneCanvasBehavior::ReduceSizeForBanner() {
@@ -183,23 +213,24 @@ void GameSceneCanvasBehavior::MoveForBanner(float direction) {
   MoveY(task.Get(), away * -direction * taskShift);
 }
 
-void GameSceneCanvasBehavior::IphoneXUIfix() {
-  constexpr float kCutOutShift = -58;
+void GameSceneCanvasBehavior::IphoneXUIfix() { MoveForCutOut(kCutOutShift); }
+
+void GameSceneCanvasBehavior::MoveForCutOut(float dy) {
   if (engine::Object* top = engine::World::Current().FindWithTag("top_elem")) {
     // The top row is the tagged bar and its siblings pinned to the top edge with it (the level
     // number, the simplified menu's buttons): the row moves as one.
     if (engine::Object* row = top->parent()) {
       for (const auto& child : row->children()) {
         const bool pinnedToTop = child->rect().anchorMin().y == 1 && child->rect().anchorMax().y == 1;
-        if (child.get() == top || pinnedToTop) MoveY(child.get(), kCutOutShift);
+        if (child.get() == top || pinnedToTop) MoveY(child.get(), dy);
       }
     } else {
-      MoveY(top, kCutOutShift);
+      MoveY(top, dy);
     }
   }
   if (engine::Object* parent = gameObject().parent()) {
-    MoveY(parent->Find("Popups/HintsPopup/Buttons"), kCutOutShift);
-    MoveY(parent->Find("Popups/WinPopup/WinCanvas"), kCutOutShift);
+    MoveY(parent->Find("Popups/HintsPopup/Buttons"), dy);
+    MoveY(parent->Find("Popups/WinPopup/WinCanvas"), dy);
   }
 }
 

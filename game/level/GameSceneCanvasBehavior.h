@@ -16,13 +16,15 @@ namespace game {
 class LevelFrontendController;
 
 // Fits the level screen to the device: letter buttons sized so the whole pool fits in two or three
-// rows, the two-row answer grid's cells, and room for a banner advert.
+// rows, the two-row answer grid's cells, and room for a banner advert. A turned phone or a resized
+// window is laid out again as a fresh start at the new size would lay it out.
 class GameSceneCanvasBehavior : public engine::Component {
   ENGINE_COMPONENT("GameSceneCanvasBehavior")
 
  public:
   static constexpr float LAYOUT_SHIT_FOR_BANNER = 35;
   static constexpr float kTwoRowCellCap = 60;
+  static constexpr float kCutOutShift = -58;
 
   // Width of one letter button for a working width, the settings' pool size and the answer's letters.
   static float LetterButtonWidth(float canvasWidth, int fullLettersCount, int answerLetters, bool threeRows);
@@ -56,9 +58,16 @@ class GameSceneCanvasBehavior : public engine::Component {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   engine::Task Init();
+  // The letter buttons and the two-row grid's cells for the canvas width of now.
+  void SizeCells();
+  // The top row down out of a cut-out's way when the screen of now has one, back up when not.
+  void FitTopRowToCutOut();
+  // Moves the elements of the cut-out fix by `dy`.
+  void MoveForCutOut(float dy);
   engine::Task Shift();
   // Moves the banner-side elements by `direction` (−1 towards the banner's opposite edge, +1 back).
   void MoveForBanner(float direction);
@@ -70,6 +79,9 @@ class GameSceneCanvasBehavior : public engine::Component {
   static float RootCanvasWidth();
 
   engine::Ref<LevelFrontendController> frontendController;
+  // The screen size the layout was made for, and the cut-out shift it holds (0 or kCutOutShift).
+  engine::Vec2 laidOutFor{};
+  float cutOutShift = 0;
   // A banner is up and the layout should make room for it (moved once the sizes are set).
   bool shiftWanted = false;
   // A Shift task is waiting for the sizes.

@@ -66,6 +66,8 @@ void MenuPopup::Start() {
 }
 
 void MenuPopup::OnEnable() {
+  // Before the panel's first picture: a page cannot close itself.
+  if (exit && !engine::platform::QuitOffered()) exit->gameObject().SetActive(false);
   GameController* controller = GameController::Instance();
   if (controller && controller->IsSettingsReady() && controller->DisableCharacters()) {
     if (engine::Object* man = gameObject().Find("MenuMan")) {

@@ -35,6 +35,7 @@ void MainMenuManager::Deserialize(const engine::Json& fields, engine::TemplateCo
 }
 
 void MainMenuManager::Awake() {
+  if (!engine::platform::QuitOffered()) SetShown(exit, false);
   StartCoroutine(StartUp());
   // The handler holds only weak handles: it may run after this screen is gone.
   rootLevelSubscription = CategorySelection::OnRootLevelReached.Subscribe(

@@ -31,6 +31,7 @@ void ErrorPopup::OnOpen() {
   if (reload) reload->onClick().AddListener([] {
     if (GameController* game = GameController::Instance()) game->Reload();
   });
+  if (quit && !engine::platform::QuitOffered()) quit->gameObject().SetActive(false);
   if (quit) quit->onClick().AddListener([] { engine::platform::RequestQuit(); });
 }
 

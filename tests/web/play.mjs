@@ -1,7 +1,7 @@
 // Plays the browser build in Chromium the way a player does: a fresh browser profile loads the page,
 // waits for the menu, taps letters with a finger and swipes them clear, plays one letter level by
 // pressing its letters with the real mouse, checks the win screen, reloads the page and checks that the
-// progress and the coins survived, then quits from the menu.
+// progress and the coins survived.
 // GLIMPSE_WEB_URL is the page; GLIMPSE_CHROMIUM the browser (default: chromium on PATH);
 // GLIMPSE_WEB_TEST_OUT the folder for the screenshots (default build/web-test).
 
@@ -19,8 +19,6 @@ const stepSeconds = 30;
 
 const languagePopup = 'Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content/LanguagesPopup';
 const play = 'Canvas/Menu/Buttons/Column/Play';
-const quit = 'Canvas/Menu/Buttons/Column/Exit';
-const closedMessage = 'Glimpse has closed. Reload the page to play again.';
 const loadingScreen = 'Canvas/LoadingScreen';  // the game's own, over the menu until the boot is done
 const categoryButtons = 'Canvas/Menu/Categories/List/Viewport/Buttons';
 const letters = 'Canvas/Game/Letters';
@@ -355,20 +353,8 @@ async function main() {
     }
     await reader.close();
 
-    step('quit from the menu and check the page says so');
-    await page.reload();
-    state = await waitFor(page, 'the menu after the second reload', menuReady, bootSeconds);
-    await press(page, state, quit);
-    const end = Date.now() + stepSeconds * 1000;
-    let shown = '';
-    while ((shown = await pageMessage(page)) !== closedMessage) {
-      if (shown) throw new StepFailure(`the page shows "${shown}" instead of "${closedMessage}"`);
-      if (Date.now() > end) throw new StepFailure(`the page did not say "${closedMessage}" within ${stepSeconds} s`);
-      await page.waitForTimeout(100);
-    }
-
     console.log(`browser test passed: "${level.answer}" solved in "${level.category}", coins ${coinsBefore} -> ` +
-                `${coinsAfter}, level ${levelNow} and the coins kept across the reload, the quit shown`);
+                `${coinsAfter}, level ${levelNow} and the coins kept across the reload`);
     console.log(`screenshots: ${menuShot}, ${winShot}`);
   } catch (error) {
     const pages = browser.contexts().flatMap((context) => context.pages());

@@ -1,6 +1,8 @@
-// What the page's browser test reads of the running game: every live object with its centre on the
-// canvas, so the test can press it with the browser's real mouse and go through the whole web input path.
+// The page's bridge into the running game: what the browser test reads of it (every live object with its
+// centre on the canvas, so the test can press it with the browser's real mouse and go through the whole web
+// input path), and the browser's back button.
 
+#include <SDL.h>
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -52,4 +54,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* glimpse_dump() {
   dump["objects"] = std::move(objects);
   answer = dump.dump();
   return answer.c_str();
+}
+
+// The browser's back (a phone's back gesture or button included) arrives as the platform back key,
+// pressed and released, so the game takes one step back exactly as Android's back key would.
+extern "C" EMSCRIPTEN_KEEPALIVE void glimpse_back() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.keysym.sym = SDLK_AC_BACK;
+  event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  SDL_PushEvent(&event);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  SDL_PushEvent(&event);
 }
