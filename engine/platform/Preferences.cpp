@@ -35,6 +35,10 @@ nlohmann::ordered_json& Values() {
     } else {
       log::Warning("Ignoring unreadable preferences file " + path);
     }
+  } else if (files::Exists(path)) {
+    // Not a regular file (a folder, a FIFO): it is set aside, so the next write can put one there.
+    const std::string broken = path + ".broken";
+    log::Warning("Ignoring unreadable preferences file " + path + (files::Move(path, broken) ? "; it is kept as " + broken : ""));
   }
   return store.values;
 }

@@ -298,7 +298,8 @@ TEST_F(ErasureModeTest, ATamperedMaskPathReadsAndWritesNothingOutsideThePersiste
     if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), root_).string());
   }
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"data/birds_bugsmask.png", "data/prefs.json", "data/saves.json", "outside.png"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"data/birds_bugsmask.png", "data/folder.lock", "data/prefs.json",
+                                              "data/saves.json", "outside.png"}));
 }
 
 // A mask file of another size than the picture starts a clean film, says so, and is replaced at
