@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& file = erasure_mask_fuzz::MaskFile();
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
-  const auto mask = game::erasure::LoadMask(file, erasure_mask_fuzz::kMaskSide, erasure_mask_fuzz::kMaskSide);
+  const auto mask = game::erasure::LoadMask(file, erasure_mask_fuzz::kMaskSide, erasure_mask_fuzz::kMaskSide, 1);
   if (mask && (mask->Width() != erasure_mask_fuzz::kMaskSide || mask->Height() != erasure_mask_fuzz::kMaskSide)) {
     std::abort();  // a mask of another size would be laid over the picture
   }

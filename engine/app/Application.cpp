@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Random.h"
@@ -74,6 +75,7 @@ bool Application::Start(const std::function<void()>& registerComponents) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // headless runs are silent unless asked otherwise
   }
   if (!options_.dataDir.empty()) platform::OverridePersistentDataPath(options_.dataDir);
+  if (!TakeDataFolder()) return false;
   if (!options_.resourcesDir.empty()) {
     std::error_code error;
     if (!std::filesystem::is_directory(options_.resourcesDir, error)) {
@@ -108,6 +110,21 @@ bool Application::Start(const std::function<void()>& registerComponents) {
   world_->EndFrame();  // builds scene 0 now, so the first frame already shows it
   nextStepAt_ = platform::MonotonicSeconds();
   started_ = true;
+  return true;
+}
+
+bool Application::TakeDataFolder() {
+  const std::string& folder = platform::PersistentDataPath();
+  if (!platform::AcquireFolderLock(folder)) {
+    // One plain line, not a log line: this is the answer to how the game was started.
+    std::fprintf(stderr,
+                 "the data folder %s is in use by another running game; close that one first, or start with "
+                 "another --data-dir\n",
+                 folder.c_str());
+    return false;
+  }
+  // The owner alone may clear what interrupted writes left: nobody else writes here now.
+  files::RemoveLeftoverTemporaries(folder);
   return true;
 }
 
@@ -303,6 +320,7 @@ void Application::Shutdown() {
   }
   sdlStarted_ = false;
   started_ = false;
+  platform::ReleaseFolderLock();
 }
 
 }  // namespace engine

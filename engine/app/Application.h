@@ -56,6 +56,9 @@ class Application {
   gfx::Renderer& renderer() { return *renderer_; }
 
  private:
+  // Makes this run the one owner of the persistent folder; false (said on standard error) when
+  // another running game has it.
+  bool TakeDataFolder();
   bool StartVideo();
   void PollPlatformEvents();
   void OnWindowEvent(const SDL_WindowEvent& event);

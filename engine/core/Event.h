@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,16 +21,28 @@ class Event {
     handlers_.push_back({token, std::move(handler)});
     return token;
   }
+  // Runs before every handler subscribed so far or later with Subscribe: for a step that must come
+  // first whatever the order the subscribers arrived in.
+  Token SubscribeFirst(Handler handler) {
+    const Token token = ++lastToken_;
+    handlers_.insert(handlers_.begin() + static_cast<std::ptrdiff_t>(firstCount_), {token, std::move(handler)});
+    ++firstCount_;
+    return token;
+  }
   void Unsubscribe(Token token) {
     for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
       if (it->token == token) {
+        if (static_cast<size_t>(it - handlers_.begin()) < firstCount_) --firstCount_;
         handlers_.erase(it);
         return;
       }
     }
   }
   bool HasSubscribers() const { return !handlers_.empty(); }
-  void Clear() { handlers_.clear(); }
+  void Clear() {
+    handlers_.clear();
+    firstCount_ = 0;
+  }
   size_t SubscriberCount() const { return handlers_.size(); }
 
   void Invoke(Args... args) const {
@@ -43,7 +56,8 @@ class Event {
     Token token;
     Handler handler;
   };
-  std::vector<Entry> handlers_;
+  std::vector<Entry> handlers_;  // those subscribed first lead, in their own order
+  size_t firstCount_ = 0;
   Token lastToken_ = 0;
 };
 

@@ -48,6 +48,9 @@ nlohmann::ordered_json& Values() {
     } else {
       KeepBrokenFile(path);
     }
+  } else if (files::Exists(path)) {
+    // Not a regular file (a folder, a FIFO): it is set aside, so the next write can put one there.
+    KeepBrokenFile(path);
   }
   return store.values;
 }

@@ -14,6 +14,7 @@
 #include "game/core/GameController.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
+#include "game/menus/SaveFailureNotice.h"
 #include "game/modes/ErasureBrush.h"
 #include "game/modes/ErasureMaskFile.h"
 #include "game/services/Utils.h"
@@ -57,9 +58,10 @@ void ErasureManager::OnStart(const LevelInfo& data) {
   if (!penTexture || penTexture->Empty()) return;
   if (erasureCanvas) erasureCanvas->SetActive(true);
   path = erasure::MaskFilePath(data.directoryName);
-  // A level opened again in the same visit keeps one listener.
+  // A level opened again in the same visit keeps one listener. The mask goes to disk before the save
+  // that names it, so a game stopped between the two never finds a save pointing at an older film.
   UnSub();
-  saveToken = LevelStateController::OnDataSave.Subscribe([](const LevelInfo& saved) { SavePNG(saved); });
+  saveToken = LevelStateController::OnDataSave.SubscribeFirst([](const LevelInfo& saved) { SavePNG(saved); });
   if (gameObject().parent()) {
     if (auto prefab = Utils::CreateFromPrefab("Spatula")) {
       spatula = engine::Templates::Instantiate(*prefab, gameObject().parent());
@@ -93,7 +95,7 @@ void ErasureManager::CreateMask(const LevelInfo& data) {
   // The record names a mask once scratching has been paid for; the file is only ever this
   // category's own, whatever the record's path says.
   std::shared_ptr<engine::gfx::Texture> saved;
-  if (!data.maskPath.empty() && !path.empty()) saved = erasure::LoadMask(path, imageWidth, imageHeight);
+  if (!data.maskPath.empty() && !path.empty()) saved = erasure::LoadMask(path, imageWidth, imageHeight, data.currentLevel);
   if (saved) {
     maskTexture->CopyPixelsFrom(*saved);
   } else {
@@ -225,7 +227,8 @@ void ErasureManager::StampSegment() {
 
 void ErasureManager::SavePNG(const LevelInfo& data) {
   if (data.maskPath.empty() || pathToSave.empty() || !maskToSave) return;
-  erasure::SaveMask(*maskToSave, pathToSave);
+  // The paid film is lost if this fails, as progress is when the save fails: the player hears the same.
+  if (!erasure::SaveMask(*maskToSave, pathToSave, data.currentLevel)) SaveFailureNotice::Tell();
 }
 
 void ErasureManager::UnSub() {

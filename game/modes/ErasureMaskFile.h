@@ -14,12 +14,14 @@ namespace game::erasure {
 // category can reach a file outside the persistent folder.
 std::string MaskFilePath(const std::string& directoryName);
 
-// The mask saved at `path` when it is a readable picture of width × height; null otherwise (a
-// missing, broken or wrongly sized file), with a log line, so the film starts whole.
-std::shared_ptr<engine::gfx::Texture> LoadMask(const std::string& path, int width, int height);
+// The mask saved at `path` for the category's level `level` when it is a readable picture of
+// width × height written for that level; null otherwise (a missing, broken or wrongly sized file, or
+// one another level left), with a log line, so the film starts whole. A mask written before masks
+// named their level is taken as it is.
+std::shared_ptr<engine::gfx::Texture> LoadMask(const std::string& path, int width, int height, int level);
 
-// Replaces the file at `path` with the PNG of `mask` in one step; false, with a log line, when it
-// cannot.
-bool SaveMask(const engine::gfx::Texture& mask, const std::string& path);
+// Replaces the file at `path` with the PNG of `mask`, naming the level it belongs to, in one step;
+// false, with a log line, when it cannot.
+bool SaveMask(const engine::gfx::Texture& mask, const std::string& path, int level);
 
 }  // namespace game::erasure

@@ -4,11 +4,12 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace killtest {
 namespace {
 
-constexpr const char* kTemporarySuffix = ".tmp";
+constexpr std::string_view kTemporarySuffix = ".tmp";
 
 std::string DescribeChange(unsigned mask) {
   if (mask & IN_CREATE) return "created in place";
@@ -20,6 +21,19 @@ std::string DescribeChange(unsigned mask) {
 }
 
 }  // namespace
+
+// "<name>.<pid>.<serial>.tmp": each write of `name` has a temporary of its own.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string stem = name + ".";
+  if (entry.size() <= stem.size() + kTemporarySuffix.size() || entry.compare(0, stem.size(), stem) != 0) return false;
+  if (entry.compare(entry.size() - kTemporarySuffix.size(), kTemporarySuffix.size(), kTemporarySuffix) != 0) return false;
+  const std::string middle = entry.substr(stem.size(), entry.size() - stem.size() - kTemporarySuffix.size());
+  const size_t dot = middle.find('.');
+  const auto digits = [](const std::string& part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return dot != std::string::npos && digits(middle.substr(0, dot)) && digits(middle.substr(dot + 1));
+}
 
 FolderWatch::FolderWatch(const std::string& folder, const std::vector<std::string>& names) {
   for (const auto& name : names) activity_[name];
@@ -52,7 +66,7 @@ int FolderWatch::Drain() {
 bool FolderWatch::Take(const std::string& entry, unsigned mask) {
   bool begins = false;
   for (auto& [name, activity] : activity_) {
-    if (entry == name + kTemporarySuffix) {
+    if (IsTemporaryOf(entry, name)) {
       if (mask & IN_CREATE) {
         activity.writing = true;
         activity.writeStartedAt = std::chrono::steady_clock::now();

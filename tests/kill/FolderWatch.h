@@ -7,9 +7,12 @@
 
 namespace killtest {
 
+// Whether `entry` is a temporary file of a write of `name`.
+bool IsTemporaryOf(const std::string& entry, const std::string& name);
+
 // What happened to one file of the persistent folder, as inotify saw it. The game replaces a file by
-// writing "<name>.tmp" and renaming it over "<name>"; anything else done to "<name>" itself is a
-// write that a kill could cut in half.
+// writing "<name>.<pid>.<serial>.tmp" and renaming it over "<name>"; anything else done to "<name>"
+// itself is a write that a kill could cut in half.
 struct FileActivity {
   int replaced = 0;  // temporaries renamed over the file
   bool writing = false;  // a temporary created and not yet renamed or removed

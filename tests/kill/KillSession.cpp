@@ -98,7 +98,7 @@ KillPlan KillSession::RandomPlan() {
 
 void KillSession::Live(const std::optional<KillPlan>& plan) {
   watch_.Forget();
-  const bool temporaryLeft = engine::files::Exists(data_ + "/" + kSave + ".tmp");
+  const bool temporaryLeft = TemporaryLeft();
   const std::string log = work_ + "/start.log";
   std::vector<std::string> arguments = {
       "--headless", "--data-dir", data_, "--seed", std::to_string(playRandom_() % 1000000), "--script", "-"};
@@ -125,6 +125,8 @@ void KillSession::Live(const std::optional<KillPlan>& plan) {
   if (!driver.Killed()) {
     child.Send("quit");
     if (child.Finish(30) != 0) throw GameFault("the game did not quit cleanly");
+    // The start owned the folder, so what an earlier kill left was its to clear.
+    if (TemporaryLeft()) throw GameFault(std::string("a temporary of ") + kSave + " outlived a whole run");
   }
   JudgeFolder(driver.Killed());
   ScanLog(log);
@@ -198,6 +200,14 @@ void KillSession::JudgeFolder(bool afterKill) {
   lastPreferences_ = bytes;
   lastPreferenceValues_ = std::move(values);
   watch_.Forget();
+}
+
+bool KillSession::TemporaryLeft() const {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(data_, error)) {
+    if (IsTemporaryOf(entry.path().filename().string(), kSave)) return true;
+  }
+  return false;
 }
 
 // A start that found the folder as a kill left it must not complain about it.

@@ -44,6 +44,8 @@ class KillSession {
   void Settled();
   void JudgeFolder(bool afterKill);
   void ScanLog(const std::string& logFile) const;
+  // A temporary of the save left in the folder (by a write a kill cut short).
+  bool TemporaryLeft() const;
   void StartFreshFolder();
 
   std::string launcher_;

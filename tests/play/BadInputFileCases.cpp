@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -164,6 +166,50 @@ void PreferencesFallBack(Test& t, const std::string& prefs, bool asksTheLanguage
   EXPECT_EQ(t.Do("until " + languages + " 5").empty(), asksTheLanguage);
   EXPECT_EQ(Controller().Coins, kCoins);
   EXPECT_EQ(Controller().GetCategoryByName(kFolder).currentLevel.index, kLevel);
+}
+
+// What stands where a file of the persistent folder goes when it is no regular file.
+enum class NotAFile { Fifo, Folder };
+
+void PutInPlace(NotAFile kind, const fs::path& where) {
+  if (kind == NotAFile::Fifo) {
+    ASSERT_EQ(mkfifo(where.c_str(), 0644), 0);
+  } else {
+    ASSERT_TRUE(fs::create_directory(where));
+    Write(where / "inside", "kept");
+  }
+}
+
+// It was moved aside as it was, not read, not emptied.
+void ExpectSetAside(NotAFile kind, const fs::path& aside) {
+  if (kind == NotAFile::Fifo) {
+    EXPECT_TRUE(fs::is_fifo(aside)) << aside;
+  } else {
+    EXPECT_EQ(Read(aside / "inside"), "kept");
+  }
+}
+
+// saves.json is no file: the boot does not wait on it, a new save begins, and the thing is set aside.
+void SaveNotAFile(Test& t, NotAFile kind) {
+  t.LanguageChosen();
+  PutInPlace(kind, t.DataFile("saves.json"));
+  t.ExpectLogged("saves.json.broken");
+  BootsToTheMenu(t);
+  EXPECT_EQ(Controller().Coins, 1000);
+  ExpectSetAside(kind, t.DataFile("saves.json.broken"));
+}
+
+// prefs.json is no file: the boot does not wait on it, the preferences start empty (the language is
+// asked again), and the thing is set aside so the next write can land.
+void PreferencesNotAFile(Test& t, NotAFile kind) {
+  Write(t.DataFile("saves.json"), StoredSave());
+  PutInPlace(kind, t.DataFile("prefs.json"));
+  t.ExpectLogged("The preferences file cannot be read; it is kept as ");
+  ASSERT_TRUE(t.Start());
+  ASSERT_TRUE(t.BootToEnd());
+  EXPECT_EQ(t.Do("until " + std::string(kContent) + "/LanguagesPopup 5"), "");
+  EXPECT_EQ(Controller().Coins, kCoins);
+  ExpectSetAside(kind, t.DataFile("prefs.json.broken"));
 }
 
 std::vector<BadInputCase> SettingsCases() {
@@ -463,6 +509,8 @@ std::vector<BadInputCase> SaveCases() {
          ErasureFilmWhole(t, "../outside.png", canary);
          EXPECT_FALSE(fs::exists(t.root_ / "outside.pngmask.png"));
        }},
+      {"SaveAFifo", [](Test& t) { SaveNotAFile(t, NotAFile::Fifo); }},
+      {"SaveAFolder", [](Test& t) { SaveNotAFile(t, NotAFile::Folder); }},
       {"SaveDirectoryNameClimbsOut",
        [](Test& t) {
          t.LanguageChosen();
@@ -545,6 +593,8 @@ std::vector<BadInputCase> PreferenceCases() {
        [](Test& t) {
          PreferencesFallBack(t, R"({"lang_chosen": 1, "language": "english", "endTime": 1e400})", false);
        }},
+      {"PreferencesAFifo", [](Test& t) { PreferencesNotAFile(t, NotAFile::Fifo); }},
+      {"PreferencesAFolder", [](Test& t) { PreferencesNotAFile(t, NotAFile::Folder); }},
       {"PreferencesWrongTypes",
        [](Test& t) {
          PreferencesFallBack(t, R"({"lang_chosen": "yes", "language": 5, "Music": "loud", "endTime": []})", true);

@@ -22,6 +22,7 @@
 #include "game/popups/PrivacyPopup.h"
 #include "game/save/LevelInfo.h"
 #include "tests/game/resources/ZipBytes.h"
+#include "tests/engine/platform/FileSizeLimit.h"
 #include "tests/game/save/SaveFile.h"
 #include "tests/play/BadInputCatalogue.h"
 #include "tests/play/ScenePaths.h"
@@ -355,18 +356,20 @@ void ReadOnlyFolder(Test& t) {
       });
 }
 
-// A folder stands where the save's temporary file goes, and the save found at boot is plain JSON,
-// which the game stores again as hexadecimal at once: that first write fails during the loading
-// screen, and the notice waits for the menu and speaks the player's language.
+// The disk is full during the boot, and the save found at boot is plain JSON, which the game stores
+// again as hexadecimal at once: that first write fails during the loading screen, and the notice
+// waits for the menu and speaks the player's language.
 void SaveBlockedAtBoot(Test& t) {
   t.ExpectLogged("Could not write the save file");
   ASSERT_TRUE(engine::files::Write(t.DataFile("prefs.json").string(), R"({"lang_chosen": 1, "language": "german"})"));
   const std::string save =
       R"({"coinsCount": 1234, "ads": true, "levelsInfo": [{"directoryName": "fruit_veg", "currentLevel": 3}]})";
   ASSERT_TRUE(engine::files::Write(t.DataFile("saves.json").string(), save));
-  fs::create_directory(t.DataFile("saves.json.tmp"));
-  ASSERT_TRUE(t.Start());
-  ASSERT_TRUE(t.BootToEnd());
+  {
+    testing_support::FileSizeLimit full(16);
+    ASSERT_TRUE(t.Start());
+    ASSERT_TRUE(t.BootToEnd());
+  }
   t.Frames(2);
   ASSERT_EQ(Notices(t).size(), 1u);
   EXPECT_EQ(t.TextAt(std::string(kNotice) + "/Text"),

@@ -271,6 +271,64 @@ TEST_F(ErasureModeTest, ScratchingStopsWhenThePlayerCannotPay) {
   EXPECT_EQ(Controller().Coins, 0);
 }
 
+// The mask on disk belongs to the level the save names. It reaches the disk before the save that
+// names it; and a mask another level left (the state a game stopped between the two writes leaves,
+// or a mask write that failed) is not laid over this level: its film starts whole.
+TEST_F(ErasureModeTest, ALevelNeverOpensUnderAnotherLevelsFilm) {
+  ExpectLogged("The erasure mask " + MaskFile() + " belongs to level 1, not 2; the film starts whole");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  SetCoins(1000);
+  struct OnDisk {
+    std::string savedMaskPath;
+    int maskUncovered = -1;
+  };
+  std::vector<OnDisk> seenAtSaves;
+  const auto probe = game::LevelStateController::OnDataSave.Subscribe([&](const game::LevelInfo&) {
+    const nlohmann::json record = SavedRecord(kErasureCategory);
+    seenAtSaves.push_back({record.is_object() ? record.value("maskPath", "") : "", UncoveredIn(MaskFile())});
+  });
+  OpenErasureLevel(kErasureCategory, 1);
+  ScratchRowsUntil([&] { return Erasure()->stepsPaid >= 1; });
+  ASSERT_EQ(Erasure()->stepsPaid, 1);
+  engine::World::Current().SendApplicationPause(true);
+  game::LevelStateController::OnDataSave.Unsubscribe(probe);
+  ASSERT_EQ(seenAtSaves.size(), 1u);
+  EXPECT_EQ(seenAtSaves[0].savedMaskPath, MaskFile());
+  EXPECT_EQ(seenAtSaves[0].maskUncovered, Uncovered()) << "the save named a mask that was not on disk yet";
+
+  engine::World::Current().SendApplicationPause(false);
+  engine::World::Current().LoadScene(0);
+  Frames(2);
+  // Level 1 won and level 2 paid for: the save went to disk, level 2's mask never did.
+  StoreLevel(kErasureCategory, 2, [&](game::LevelInfo& progress) { progress.maskPath = MaskFile(); });
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  Controller().CurrentCategory = Controller().GetCategoryByName(kErasureCategory);
+  engine::World::Current().LoadScene(1);
+  WaitForPicture();
+  EXPECT_EQ(Uncovered(), 0) << "level 2 shows the scratches of level 1";
+  EXPECT_EQ(Erasure()->pixelsCounter, 0);
+}
+
+// A mask that cannot be written is paid-for film lost, as progress is when the save fails: the
+// player hears the same once-a-run notice.
+TEST_F(ErasureModeTest, AFailedMaskWriteTellsThePlayer) {
+  ExpectLogged("Cannot write the erasure mask " + MaskFile());
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  SetCoins(1000);
+  OpenErasureLevel(kErasureCategory, 1);
+  ScratchRowsUntil([&] { return Erasure()->stepsPaid >= 1; });
+  ASSERT_EQ(Erasure()->stepsPaid, 1);
+  // A folder in the mask's place: no file can be renamed over it.
+  std::filesystem::create_directories(std::filesystem::path(MaskFile()) / "in the way");
+  engine::World::Current().SendApplicationPause(true);
+  engine::World::Current().SendApplicationPause(false);
+  ASSERT_EQ(Do("until Canvas/SaveFailureNotice 5"), "");
+  EXPECT_EQ(SavedRecord(kErasureCategory)["maskPath"], MaskFile()) << "the save itself was written";
+}
+
 // A save whose mask path names another file makes the game neither read nor write it: the mask
 // lives only in this category's own file in the persistent folder.
 TEST_F(ErasureModeTest, ATamperedMaskPathReadsAndWritesNothingOutsideThePersistentFolder) {
@@ -298,7 +356,8 @@ TEST_F(ErasureModeTest, ATamperedMaskPathReadsAndWritesNothingOutsideThePersiste
     if (entry.is_regular_file()) files.push_back(std::filesystem::relative(entry.path(), root_).string());
   }
   std::sort(files.begin(), files.end());
-  EXPECT_EQ(files, (std::vector<std::string>{"data/birds_bugsmask.png", "data/prefs.json", "data/saves.json", "outside.png"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"data/birds_bugsmask.png", "data/folder.lock", "data/prefs.json",
+                                              "data/saves.json", "outside.png"}));
 }
 
 // A mask file of another size than the picture starts a clean film, says so, and is replaced at

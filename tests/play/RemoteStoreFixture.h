@@ -91,7 +91,8 @@ class RemoteStoreFixture : public PlayFixture {
   bool ErrorPopupShown() { return Do("until " + std::string(kPopup) + " 10").empty(); }
 
   // Everything the run wrote to the persistent folder lies in the cache folders (a details bundle
-  // file, or a picture under content/), beside the preferences and the save.
+  // file, or a picture under content/), beside the preferences, the save and the lock of the run
+  // that owns the folder.
   void ExpectWritesOnlyInTheCache() {
     namespace fs = std::filesystem;
     const fs::path data = root_ / "data";
@@ -102,7 +103,8 @@ class RemoteStoreFixture : public PlayFixture {
                           file == "Downloads/Android/details/localizations" || file == "Downloads/Android/details/flags";
       const bool picture = file.rfind("Downloads/content/", 0) == 0 && entry.is_regular_file() &&
                            entry.path().extension() == ".png";
-      EXPECT_TRUE(bundle || picture || file == "prefs.json" || file == "saves.json") << "written: " << file;
+      const bool ownFile = file == "prefs.json" || file == "saves.json" || file == "folder.lock";
+      EXPECT_TRUE(bundle || picture || ownFile) << "written: " << file;
     }
   }
 

@@ -15,13 +15,18 @@
 // a test can send one command and read its answer before sending the next.
 class LauncherProcess {
  public:
-  explicit LauncherProcess(const std::vector<std::string>& arguments) {
+  // `errorFile`, when given, receives the child's standard error.
+  explicit LauncherProcess(const std::vector<std::string>& arguments, const std::string& errorFile = {}) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
       dup2(toChild[0], STDIN_FILENO);
       dup2(fromChild[1], STDOUT_FILENO);
+      if (!errorFile.empty()) {
+        const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (error >= 0) dup2(error, STDERR_FILENO);
+      }
       close(toChild[1]);
       close(fromChild[0]);
       std::vector<char*> argv;

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "LauncherProcess.h"
 #include "engine/core/Json.h"
@@ -123,6 +125,31 @@ TEST_F(LauncherTest, FailingCommandEndsTheRunWithStatusOne) {
     EXPECT_EQ(glimpse.ReadLine(), std::nullopt) << c.command;
     EXPECT_EQ(glimpse.Wait(), 1) << c.command;
   }
+}
+
+// One game owns a persistent folder at a time, or two would each replace the other's save: a second
+// start on the folder says so and stops with status 1. Once the owner is gone, killed even, the
+// folder can be taken again.
+TEST_F(LauncherTest, ASecondGameOnTheSameDataFolderIsRefused) {
+  auto owner = std::make_unique<LauncherProcess>(Headless({"--script", "-"}));
+  owner->Send("until Canvas/Button");
+  ASSERT_EQ(owner->ReadLine(), "ok");
+  const fs::path errors = dir_ / "second.txt";
+  {
+    LauncherProcess second(Headless({"--frames", "5"}), errors.string());
+    second.CloseInput();
+    EXPECT_EQ(second.Wait(), 1);
+  }
+  std::ifstream said(errors);
+  const std::string message((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("the data folder " + (dir_ / "data").string() + " is in use by another running game"),
+            std::string::npos)
+      << message;
+
+  owner.reset();  // SIGKILL: no chance to let go of anything itself
+  LauncherProcess next(Headless({"--frames", "5"}));
+  next.CloseInput();
+  EXPECT_EQ(next.Wait(), 0);
 }
 
 TEST_F(LauncherTest, AnOffScreenSizeOfGigabytesIsRefused) {

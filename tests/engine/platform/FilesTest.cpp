@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 namespace files = engine::files;
@@ -34,49 +41,97 @@ TEST(Files, FailedAtomicWriteReportsFalseAndKeepsOldFile) {
 
   const std::string path = folder / "save.json";
   ASSERT_TRUE(files::WriteAtomic(path, "old"));
-  // A folder where the temporary file must go makes the write fail even for root, who ignores permissions.
-  ASSERT_TRUE(files::CreateFolders(path + ".tmp"));
-  EXPECT_FALSE(files::WriteAtomic(path, "new"));
+  {
+    testing_support::FileSizeLimit full(4);
+    EXPECT_FALSE(files::WriteAtomic(path, "new and longer"));
+  }
   EXPECT_EQ(files::ReadText(path), "old");
+  EXPECT_EQ(EntryCount(folder.path()), 1u) << "the failed write's temporary file is gone";
 }
 
-// Whatever an interrupted write or someone else left where the temporary file goes, the write lands in
-// the target only, and nothing a planted link points at is created or changed.
-TEST(Files, AtomicWriteNeverFollowsWhatIsLeftAtTheTemporaryPath) {
-  struct Case {
-    const char* name;
-    bool linkToVictim;  // a symbolic link to another file, else a stale regular file
-    bool victimExists;
-  };
-  const Case cases[] = {
-      {"StaleFile", false, false},
-      {"LinkToAFile", true, true},
-      {"DanglingLink", true, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder folder;
-    const std::string path = folder / "save.json";
-    const std::string temporary = path + ".tmp";
-    const std::string victim = folder / "victim.txt";
-    if (c.victimExists) ASSERT_TRUE(files::Write(victim, "precious"));
-    if (c.linkToVictim) {
-      std::filesystem::create_symlink(victim, temporary);
-    } else {
-      ASSERT_TRUE(files::Write(temporary, "stale leftover, longer than the content"));
-    }
+// Whatever someone else left at a temporary name (another writer's file, a planted link) is neither
+// followed nor removed by a write: the write takes a name of its own and lands in the target only.
+TEST(Files, AtomicWriteLeavesWhatIsFoundAtTemporaryNamesAlone) {
+  TempFolder folder;
+  const std::string path = folder / "save.json";
+  const std::string victim = folder / "victim.txt";
+  ASSERT_TRUE(files::Write(victim, "precious"));
+  const std::string ours = path + "." + std::to_string(getpid()) + ".";
+  const std::vector<std::string> links = {ours + "0.tmp", ours + "1.tmp", path + ".tmp"};
+  for (const auto& link : links) std::filesystem::create_symlink(victim, link);
+  const std::string otherWriter = path + ".99999999.0.tmp";
+  ASSERT_TRUE(files::Write(otherWriter, "another game's write in progress"));
 
-    ASSERT_TRUE(files::WriteAtomic(path, "new"));
+  ASSERT_TRUE(files::WriteAtomic(path, "new"));
 
-    EXPECT_EQ(files::ReadText(path), "new");
-    EXPECT_FALSE(std::filesystem::is_symlink(path));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
-    if (c.victimExists) {
-      EXPECT_EQ(files::ReadText(victim), "precious");
-    } else {
-      EXPECT_FALSE(files::Exists(victim));
-    }
+  EXPECT_EQ(files::ReadText(path), "new");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+  EXPECT_EQ(files::ReadText(victim), "precious");
+  for (const auto& link : links) EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+  EXPECT_EQ(files::ReadText(otherWriter), "another game's write in progress");
+}
+
+// Two writers of one file at once (two games on one folder, or two threads) each finish every write,
+// and a reader meanwhile always finds one whole version.
+TEST(Files, WritersOfOneFileNeverSpoilEachOthersWrites) {
+  TempFolder folder;
+  const std::string path = folder / "prefs.json";
+  const std::string versions[] = {std::string(3000, 'a'), std::string(5000, 'b')};
+  ASSERT_TRUE(files::WriteAtomic(path, versions[0]));
+  constexpr int kWrites = 400;
+  std::atomic<int> failedWrites{0};
+  std::atomic<int> writersDone{0};
+  std::vector<std::thread> writers;
+  for (const std::string& version : versions) {
+    writers.emplace_back([&, version] {
+      for (int i = 0; i < kWrites; ++i) {
+        if (!files::WriteAtomic(path, version)) ++failedWrites;
+      }
+      ++writersDone;
+    });
   }
+  int badReads = 0;
+  while (writersDone.load() < 2) {
+    const std::optional<std::string> read = files::ReadText(path);
+    if (!read || (*read != versions[0] && *read != versions[1])) ++badReads;
+  }
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(failedWrites.load(), 0);
+  EXPECT_EQ(badReads, 0);
+  EXPECT_EQ(EntryCount(folder.path()), 1u);
+}
+
+// The folder's owner clears what interrupted writes left, below the folder too; nothing else goes,
+// and a link is removed, never followed.
+TEST(Files, LeftoverTemporariesAreRemovedAndNothingElse) {
+  TempFolder folder;
+  ASSERT_TRUE(files::CreateFolders(folder / "Downloads/food"));
+  ASSERT_TRUE(files::CreateFolders(folder / "kept.tmp"));
+  const std::vector<std::string> kept = {"saves.json", "victim.txt", "Downloads/food/1.png", "kept.tmp/inside"};
+  for (const auto& name : kept) ASSERT_TRUE(files::Write(folder / name, name));
+  const std::vector<std::string> leftovers = {"saves.json.tmp", "saves.json.4242.7.tmp", "prefs.json.1.0.tmp",
+                                              "Downloads/food/1.png.77.3.tmp"};
+  for (const auto& name : leftovers) ASSERT_TRUE(files::Write(folder / name, "half a write"));
+  std::filesystem::create_symlink(folder / "victim.txt", folder / "catsmask.png.5.5.tmp");
+
+  files::RemoveLeftoverTemporaries(folder.path());
+
+  for (const auto& name : kept) EXPECT_EQ(files::ReadText(folder / name), name) << name;
+  for (const auto& name : leftovers) EXPECT_FALSE(files::Exists(folder / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "catsmask.png.5.5.tmp")));
+}
+
+// Only regular files are read: a FIFO would hold the reader until someone writes to it, a folder
+// has no text. Neither is waited on.
+TEST(Files, OnlyRegularFilesAreRead) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+  ASSERT_TRUE(files::CreateFolders(folder / "folder"));
+  EXPECT_EQ(files::ReadText(folder / "fifo"), std::nullopt);
+  EXPECT_EQ(files::ReadText(folder / "folder"), std::nullopt);
+  EXPECT_EQ(files::ReadText(folder / "missing"), std::nullopt);
+  ASSERT_TRUE(files::Write(folder / "file", std::string("with\0NUL", 8)));
+  EXPECT_EQ(files::ReadText(folder / "file"), std::string("with\0NUL", 8));
 }
 
 TEST(Files, MoveReplacesTheTarget) {

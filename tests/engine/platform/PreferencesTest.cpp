@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "FileSizeLimit.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/platform/Files.h"
@@ -67,9 +68,11 @@ TEST_F(PreferencesTest, IntegersBeyondAnIntReadAsTheNearestBound) {
 
 TEST_F(PreferencesTest, FailedWriteKeepsTheOldFileAndTheSessionValue) {
   Preferences::SetInt("rate", 1);
-  ASSERT_TRUE(files::CreateFolders(FilePath() + ".tmp"));  // blocks the atomic write
   testing_support::LogCapture log;
-  Preferences::SetInt("rate", 2);
+  {
+    testing_support::FileSizeLimit full(4);
+    Preferences::SetInt("rate", 2);
+  }
   EXPECT_TRUE(log.Contains("Cannot save preferences"));
   EXPECT_EQ(Preferences::GetInt("rate"), 2);
 

@@ -62,12 +62,12 @@ TEST_F(MaskFileTest, ACategoryKeepsItsMaskBesideTheSaveAndGetsItBack) {
   auto mask = Texture::CreateFilled(6, 4, {0, 0, 0, 0});
   mask->SetPixel(5, 0, {255, 255, 255, 255});
   mask->SetPixel(0, 3, {255, 255, 255, 90});
-  ASSERT_TRUE(erasure::SaveMask(*mask, path));
+  ASSERT_TRUE(erasure::SaveMask(*mask, path, 2));
   // Written again over the old file, not beside it.
-  ASSERT_TRUE(erasure::SaveMask(*mask, path));
+  ASSERT_TRUE(erasure::SaveMask(*mask, path, 2));
   EXPECT_EQ(Files(), std::vector<std::string>{"data/catsmask.png"});
 
-  const auto loaded = erasure::LoadMask(path, 6, 4);
+  const auto loaded = erasure::LoadMask(path, 6, 4, 2);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->GetPixel(5, 0).a, 255);
   EXPECT_EQ(loaded->GetPixel(0, 3).a, 90);
@@ -129,7 +129,7 @@ TEST_P(BadMaskFileTest, AMaskThatCannotServeStartsACleanFilmWithALogLine) {
   } else if (c.content) {
     std::ofstream(path, std::ios::binary) << c.content;
   }
-  EXPECT_EQ(erasure::LoadMask(path, 6, 4), nullptr);
+  EXPECT_EQ(erasure::LoadMask(path, 6, 4, 2), nullptr);
   ASSERT_FALSE(logged_.empty());
   EXPECT_NE(logged_.back().find(c.logged), std::string::npos) << logged_.back();
 }
