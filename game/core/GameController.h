@@ -146,7 +146,7 @@ class GameController : public engine::Component {
   engine::Ref<game::LoadingManager> loadingManager;
   std::optional<LocalizationData> localizationData;
   engine::Ref<GenericPopupController> popupController;
-  // Loads of the next level's picture tried since the current level began.
+  // Loads of the next level's picture a level may try, and those tried since the current level began.
   static constexpr int kNextLevelAttempts = 5;
   int attemptsToLoadNextLevelResource = 0;
   std::uint64_t dataSaveSubscription = 0;
