@@ -16,15 +16,17 @@ bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) 
   return true;
 }
 
-bool IsWebAddress(const std::string& url) {
+// A web page, or a page of a store app that the system hands to that app.
+bool IsOpenableAddress(const std::string& url) {
+  static const char* const kSchemes[] = {"https://", "http://", "market://", "itms-apps://"};
   size_t hostStart = 0;
-  if (StartsWithIgnoringCase(url, "https://")) {
-    hostStart = 8;
-  } else if (StartsWithIgnoringCase(url, "http://")) {
-    hostStart = 7;
-  } else {
-    return false;
+  for (const std::string scheme : kSchemes) {
+    if (StartsWithIgnoringCase(url, scheme)) {
+      hostStart = scheme.size();
+      break;
+    }
   }
+  if (hostStart == 0) return false;
   if (url.size() == hostStart || url[hostStart] == '/') return false;
   for (unsigned char c : url) {
     if (c <= 0x20 || c == 0x7F) return false;
@@ -49,7 +51,7 @@ UrlOpener& CurrentOpener() {
 }  // namespace
 
 bool OpenUrl(const std::string& url) {
-  if (url.empty() || url[0] == '-' || !IsWebAddress(url)) {
+  if (url.empty() || url[0] == '-' || !IsOpenableAddress(url)) {
     log::Warning("Refusing to open address: " + Printable(url));
     return false;
   }

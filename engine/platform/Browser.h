@@ -5,8 +5,9 @@
 
 namespace engine::platform {
 
-// Opens an http:// or https:// address in the system browser (in a web page: a new tab). Anything else
-// (other schemes, control characters, spaces, a leading '-') is refused and logged, so outside text can
+// Opens an http:// or https:// address in the system browser (in a web page: a new tab), or a store
+// app's market:// or itms-apps:// address in whatever the system opens it with. Anything else (other
+// schemes, control characters, spaces, a leading '-') is refused and logged, so outside text can
 // never become a command.
 bool OpenUrl(const std::string& url);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Unicode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsController.h"
 #include "game/ads/WinScreenParts.h"
 #include "game/core/GameController.h"
 #include "game/level/LevelStateController.h"
@@ -28,6 +29,8 @@ void SimpleWinPopup::Start() {
 }
 
 void SimpleWinPopup::SetUp() {
+  // The banner would sit over the continue button, where a tap would count as its click.
+  if (GameController::Instance()->ads) GameController::Instance()->ads->KillBanner();
   if (LevelStateController::currentLevel.AnswerType() != AnswerType::Variants) SoundsController::PlayShared("trill");
   if (answer) answer->SetText(engine::unicode::ToUpper(LevelStateController::rightAnswer));
   if (cost) {

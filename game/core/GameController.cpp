@@ -271,29 +271,34 @@ std::int32_t GameController::GetHashCode() const {
 }
 
 engine::Task GameController::prepareNextLevelData() {
+  // Every level start brings a fresh budget, so no number of levels or reloads can use it up.
+  attemptsToLoadNextLevelResource = 0;
+  const std::string folder = CurrentCategory.folderName;
+  const int started = CurrentCategory.currentLevel.index;
   while (!LevelStateController::IsLevelReady()) co_yield nullptr;
   co_await engine::WaitForSeconds{3};
-  const Level current = CurrentCategory.currentLevel;
-  if (current.index >= static_cast<int>(CurrentCategory.Levels.size())) co_return;
+  if (started >= static_cast<int>(CurrentCategory.Levels.size())) co_return;
   const Level* next = nullptr;
   for (const auto& level : CurrentCategory.Levels) {
-    if (level.index == current.index + 1) {
+    if (level.index == started + 1) {
       next = &level;
       break;
     }
   }
-  // A level without a picture has nothing to preload and spends none of the five loads of a run.
-  if (!next || next->noImage || attemptsToLoadNextLevelResource >= 5) co_return;
-  ++attemptsToLoadNextLevelResource;
+  // A level without a picture has nothing to preload.
+  if (!next || next->noImage) co_return;
   auto bound = std::make_shared<Level>(*next);
-  auto step = std::make_shared<LoadingStep<std::shared_ptr<LevelImagesResource>>>(LoadingStepData{}, [bound] {
-    return Instance()->ResourcesManager().GetAsync<LevelImagesResource>(*bound, true);
-  });
-  step->Start();
-  while (!step->IsReady() && !step->IsError()) co_yield nullptr;
-  if (step->IsError()) {
+  // Once the player has gone on, the task of the level now played has the budget.
+  while (CurrentCategory.folderName == folder && CurrentCategory.currentLevel.index == started &&
+         attemptsToLoadNextLevelResource < kNextLevelAttempts) {
+    ++attemptsToLoadNextLevelResource;
+    auto step = std::make_shared<LoadingStep<std::shared_ptr<LevelImagesResource>>>(LoadingStepData{}, [bound] {
+      return Instance()->ResourcesManager().GetAsync<LevelImagesResource>(*bound, true);
+    });
+    step->Start();
+    while (!step->IsReady() && !step->IsError()) co_yield nullptr;
+    if (!step->IsError()) co_return;
     co_await engine::WaitForSeconds{1};
-    StartCoroutine(prepareNextLevelData());
   }
 }
 

@@ -104,6 +104,7 @@ class GameController : public engine::Component {
   void SaveFromGP();
   bool IsAdsAllowed() const { return saveManager->GetAds(); }
   void DisableAds();
+  // Loads the next level's picture into the loader's cache in the background, a few tries at most.
   engine::Task prepareNextLevelData();
 
   // Identity.
@@ -145,6 +146,8 @@ class GameController : public engine::Component {
   engine::Ref<game::LoadingManager> loadingManager;
   std::optional<LocalizationData> localizationData;
   engine::Ref<GenericPopupController> popupController;
+  // Loads of the next level's picture a level may try, and those tried since the current level began.
+  static constexpr int kNextLevelAttempts = 5;
   int attemptsToLoadNextLevelResource = 0;
   std::uint64_t dataSaveSubscription = 0;
 };

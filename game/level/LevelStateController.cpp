@@ -109,11 +109,12 @@ engine::Task LevelStateController::PrepareAds() {
   if (controller->shouldShowInterstitial) ads->PrepareInterstitial();
   const int bannerEvery = controller->BannerEachLevel();
   if (controller->IsBanner() && bannerEvery > 0 && index % bannerEvery == 0) {
-    // A banner that comes in after the player has left this level has no screen to sit on.
+    // A banner that comes in after the player has left this level has no screen to sit on, and
+    // one that comes in after the level was solved would cover the win screen's buttons.
     const engine::Ref<LevelStateController> level(this);
     ads->PrepareBanner([level](bool loaded) {
       GameController* game = GameController::Instance();
-      if (!loaded || !level || !game || !game->ads) return;
+      if (!loaded || !level || LevelFrontendController::levelCompleted || !game || !game->ads) return;
       game->ads->ShowBanner([](bool shown) {
         auto* layout = engine::World::Current().FindObjectOfType<GameSceneCanvasBehavior>();
         if (shown && layout) layout->ReduceSizeForBanner();

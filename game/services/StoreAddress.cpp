@@ -65,13 +65,12 @@ std::string_view HostOf(std::string_view authority) {
 bool IsPlaceholderAddress(std::string_view address) {
   const std::string lower = Lower(address);
   std::string_view rest = lower;
-  if (rest.rfind("https://", 0) == 0) {
-    rest.remove_prefix(8);
-  } else if (rest.rfind("http://", 0) == 0) {
-    rest.remove_prefix(7);
-  } else {
-    return true;
-  }
+  // Web pages, and the store apps' own addresses (market://details?id=…, itms-apps://apps.apple.com/…).
+  static constexpr std::array<std::string_view, 4> kSchemes = {"https://", "http://", "market://", "itms-apps://"};
+  const auto scheme = std::find_if(kSchemes.begin(), kSchemes.end(),
+                                   [&rest](std::string_view prefix) { return rest.rfind(prefix, 0) == 0; });
+  if (scheme == kSchemes.end()) return true;
+  rest.remove_prefix(scheme->size());
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
   std::string_view host = HostOf(authority);
   while (!host.empty() && host.back() == '.') host.remove_suffix(1);

@@ -172,6 +172,47 @@ TEST_F(BannerLevelTest, TheLettersOfABannerLevelStayClickable) {
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
 }
 
+// --- No banner over a win screen ------------------------------------------------------------------
+
+struct WinBannerCase {
+  const char* name;
+  bool simpleScreen;
+  bool loadsLate;  // the banner's load answers only after the level was solved
+  const char* continueButton;
+  friend void PrintTo(const WinBannerCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class WinScreenBannerTest : public BannerLevelTest, public ::testing::WithParamInterface<WinBannerCase> {};
+
+// A banner over the win screen would sit on its buttons, where a tap counts as a banner click:
+// one shown during play goes with the win screen, and one that loads later is never shown.
+TEST_P(WinScreenBannerTest, NoBannerWhileTheWinScreenIsUp) {
+  const WinBannerCase& c = GetParam();
+  EnableAds({{"isBanner", true}, {"simplifiedWinPopup", c.simpleScreen}}, {{"loadSeconds", c.loadsLate ? 6 : 0.05}});
+  OpenBannerLevel(3);
+  if (!c.loadsLate) ASSERT_TRUE(RunUntil([&] { return Find("AdvertBanner") != nullptr; }));
+  Type(LevelStateController::rightAnswerNoSpaces);
+  ASSERT_EQ(Do(std::string("until ") + c.continueButton + " 5"), "");
+  if (c.loadsLate) {
+    ASSERT_FALSE(Network().IsBannerLoaded()) << "the banner loaded before the level was solved";
+    ASSERT_TRUE(RunUntil([&] { return Network().IsBannerLoaded(); }));
+  }
+  ASSERT_EQ(Do("wait 1.5"), "");  // the win screen settles before its buttons answer
+  EXPECT_EQ(Find("AdvertBanner"), nullptr);
+  EXPECT_FALSE(Layout().shifted);
+  ASSERT_EQ(Do(std::string("click ") + c.continueButton), "");
+  WaitUntilPlayable();
+  EXPECT_EQ(LevelStateController::currentLevel.index, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WinScreenBannerTest,
+    ::testing::Values(WinBannerCase{"FullLoadsLate", false, true, "Canvas/Popups/WinPopup/Continue"},
+                      WinBannerCase{"SimpleLoadsLate", true, true, "Canvas/Popups/SimpleWinPopup/Panel/Continue"},
+                      WinBannerCase{"FullShownBefore", false, false, "Canvas/Popups/WinPopup/Continue"},
+                      WinBannerCase{"SimpleShownBefore", true, false, "Canvas/Popups/SimpleWinPopup/Panel/Continue"}),
+    [](const ::testing::TestParamInfo<WinBannerCase>& info) { return std::string(info.param.name); });
+
 // --- Nothing of the board behind the banner ------------------------------------------------------
 
 struct BannerGeometryCase {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,20 @@ TEST_F(RateOfferTest, ShippedPlaceholderStorePageNeverOffersTheRatePopup) {
   }
 }
 
-TEST_F(RateOfferTest, RealStorePageOffersTheRatePopupOnEveryDueLevelAndOpensIt) {
-  ChangeSettings({{"gpAppUrl", kRealStorePage}});
+// A store page is a web page or an address the store app opens itself.
+class RealStorePageTest : public RateOfferTest, public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Addresses, RealStorePageTest,
+                         ::testing::Values(kRealStorePage, "market://details?id=org.glimpse.game",
+                                           "itms-apps://apps.apple.com/app/id1234567890"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string scheme = std::string(info.param).substr(0, std::string(info.param).find(':'));
+                           scheme.erase(std::remove(scheme.begin(), scheme.end(), '-'), scheme.end());
+                           return scheme;
+                         });
+
+TEST_P(RealStorePageTest, OffersTheRatePopupOnEveryDueLevelAndOpensIt) {
+  ChangeSettings({{"gpAppUrl", GetParam()}});
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
   const int every = Controller().AfterEeachLevel();
@@ -63,15 +76,19 @@ TEST_F(RateOfferTest, RealStorePageOffersTheRatePopupOnEveryDueLevelAndOpensIt) 
   ASSERT_TRUE(RatePopupShown());
   ASSERT_EQ(Do("click " + std::string(kContent) + "/RatePopup/Rate"), "");
   Frames(10);
-  EXPECT_EQ(opened_, std::vector<std::string>{kRealStorePage});
+  EXPECT_EQ(opened_, std::vector<std::string>{GetParam()});
   EXPECT_EQ(engine::Preferences::GetInt("rate", 0), 1);
   EXPECT_FALSE(Controller().popup()->isOpened);
 }
 
 TEST_F(RateOfferTest, MoreGamesListsOnlyEntriesWithARealLink) {
   nlohmann::ordered_json games = nlohmann::ordered_json::array();
-  for (const auto& [name, link] : {std::pair{"Placeholder", "https://example.com/other"}, std::pair{"Empty", ""},
-                                   std::pair{"Real", "https://play.google.com/store/apps/details?id=org.other"}}) {
+  for (const auto& [name, link] :
+       {std::pair{"Placeholder", "https://example.com/other"}, std::pair{"Empty", ""},
+        std::pair{"Real", "https://play.google.com/store/apps/details?id=org.other"},
+        std::pair{"Example app", "market://details?id=com.example.other"},
+        std::pair{"Play app", "market://details?id=org.other"},
+        std::pair{"App Store app", "itms-apps://apps.apple.com/app/id1234567890"}}) {
     games.push_back({{"gameName", name}, {"gameLink", link}, {"gameDescription", ""}, {"gamePicture", "ui/star"}});
   }
   ChangeSettings({{"isMoreGamesEnabled", true}, {"moreGamesItems", games}});
@@ -82,9 +99,13 @@ TEST_F(RateOfferTest, MoreGamesListsOnlyEntriesWithARealLink) {
   Frames(4);
   const std::string rows = std::string(kContent) + "/MoreGamesPopup/MoreGamesRow";
   EXPECT_EQ(TextAt(rows + "[0]/row/nameBack/name"), "Real");
-  EXPECT_EQ(Find(rows + "[1]"), nullptr);
-  ASSERT_EQ(Do("click " + rows + "[0]"), "");
-  EXPECT_EQ(opened_, std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.other"});
+  EXPECT_EQ(TextAt(rows + "[1]/row/nameBack/name"), "Play app");
+  EXPECT_EQ(TextAt(rows + "[2]/row/nameBack/name"), "App Store app");
+  EXPECT_EQ(Find(rows + "[3]"), nullptr);
+  for (const char* row : {"[0]", "[1]", "[2]"}) ASSERT_EQ(Do("click " + rows + row), "");
+  EXPECT_EQ(opened_, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.other",
+                                               "market://details?id=org.other",
+                                               "itms-apps://apps.apple.com/app/id1234567890"}));
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 #include "engine/platform/Files.h"
 #include "tests/engine/platform/LoopbackHttpServer.h"
 #include "tests/game/resources/ZipBytes.h"
-#include "tests/play/PlayFixture.h"
+#include "tests/play/LevelPlayFixture.h"
 
 // Plays the game against a web content store on a loopback server: the store holds the copied
 // resource tree (each details folder as one bundle, pictures as files), and the copy's loading
-// settings point at it.
-class RemoteStoreFixture : public PlayFixture {
+// settings point at it. Levels are played as LevelPlayFixture plays them.
+class RemoteStoreFixture : public LevelPlayFixture {
  protected:
   static constexpr const char* kDetails = "/Downloads/Android/details/";
   static constexpr const char* kContent = "/Downloads/content/";

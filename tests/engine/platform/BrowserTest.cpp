@@ -23,11 +23,13 @@ class BrowserTest : public ::testing::Test {
   std::vector<std::string> opened_;
 };
 
-TEST_F(BrowserTest, OpensOnlyWebAddresses) {
+TEST_F(BrowserTest, OpensOnlyWebAndStoreAddresses) {
   const std::vector<std::string> accepted = {
       "https://play.google.com/store/apps/details?id=x&hl=de",
       "http://example.com",
       "HTTPS://example.com/a%20b",
+      "market://details?id=org.glimpse",
+      "itms-apps://apps.apple.com/app/id1234567890",
   };
   const std::vector<std::string> refused = {
       "",
@@ -44,6 +46,10 @@ TEST_F(BrowserTest, OpensOnlyWebAddresses) {
       "https://example.com/\x7F",
       " https://example.com",
       "httpx://example.com",
+      "market://",
+      "itms-apps:///etc/passwd",
+      "market://details?id=a b",
+      "intent://details#Intent;end",
   };
   testing_support::LogCapture log;
   for (const auto& url : accepted) EXPECT_TRUE(platform::OpenUrl(url)) << url;

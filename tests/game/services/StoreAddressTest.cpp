@@ -15,7 +15,6 @@ TEST(IsPlaceholderAddress, TellsPlaceholdersFromRealPages) {
       {"", true},
       {"   ", true},
       {"play.google.com/store/apps/details?id=org.glimpse", true},  // no scheme
-      {"market://details?id=org.glimpse", true},
       {"ftp://play.google.com/store", true},
       {"https://", true},
       {"https:///store", true},
@@ -45,6 +44,18 @@ TEST(IsPlaceholderAddress, TellsPlaceholdersFromRealPages) {
       {"http://[::1]:8000/store", true},
       {"https://[2001:db8::1]/store", false},
       {"http://127.example.org.glimpse.org/x", false},
+      // The store apps' own addresses are real pages; only their example ids and reserved hosts are not.
+      {"market://details?id=org.glimpse", false},
+      {"MARKET://details?id=org.glimpse.game&hl=de", false},
+      {"itms-apps://apps.apple.com/app/id1234567890", false},
+      {"itms-apps://itunes.apple.com/us/app/glimpse/id1234567890?mt=8", false},
+      {"market://details?id=com.example.glimpse", true},
+      {"market://details?hl=de&id=com.example", true},
+      {"market://", true},
+      {"itms-apps://", true},
+      {"itms-apps://example.com/app/id1234567890", true},
+      {"itms-apps://localhost/app/id1234567890", true},
+      {"marketing://details?id=org.glimpse", true},
   };
   for (const AddressCase& c : cases) EXPECT_EQ(IsPlaceholderAddress(c.address), c.placeholder) << '"' << c.address << '"';
 }
