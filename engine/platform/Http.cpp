@@ -11,14 +11,22 @@ HttpClient::Timeouts& HttpClient::CurrentTimeouts() {
 
 void HttpClient::SetTimeouts(Timeouts timeouts) { CurrentTimeouts() = timeouts; }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) { return Start(url, false); }
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, std::size_t bodyLimitBytes) {
+  return Start(url, false, bodyLimitBytes);
+}
 
-std::shared_ptr<HttpRequest> HttpClient::Head(const std::string& url) { return Start(url, true); }
+std::shared_ptr<HttpRequest> HttpClient::Head(const std::string& url) { return Start(url, true, kAnyBodySize); }
 
 void HttpClient::Fail(HttpRequest& request, std::string error) {
   request.error_ = std::move(error);
+  request.body_.clear();
+  request.body_.shrink_to_fit();
   request.done_ = true;
-  log::Warning("HTTP request failed: " + request.url_);
+  log::Warning("HTTP request failed: " + request.url_ + " (" + request.error_ + ")");
+}
+
+std::string HttpClient::BodyTooLargeError(std::size_t bodyLimitBytes) {
+  return "Body larger than " + std::to_string(bodyLimitBytes) + " bytes";
 }
 
 void HttpClient::Settle(HttpRequest& request, long status) {

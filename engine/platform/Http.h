@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -40,7 +42,10 @@ class HttpClient {
   };
   // For transfers started afterwards; Timeouts{} restores the defaults.
   static void SetTimeouts(Timeouts timeouts);
-  static std::shared_ptr<HttpRequest> Get(const std::string& url);
+  static constexpr std::size_t kAnyBodySize = std::numeric_limits<std::size_t>::max();
+  // A body (as decoded, when it came compressed) that grows past `bodyLimitBytes` fails the transfer
+  // as it arrives, so it is never held whole.
+  static std::shared_ptr<HttpRequest> Get(const std::string& url, std::size_t bodyLimitBytes = kAnyBodySize);
   static std::shared_ptr<HttpRequest> Head(const std::string& url);
   static void Poll();
   // Abandons every running transfer (each ends as failed) and releases the transport's handles.
@@ -49,13 +54,14 @@ class HttpClient {
  private:
   // The transport's own part (libcurl on a desktop, the page's fetch in a browser).
   class Detail;
-  static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly);
+  static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly, std::size_t bodyLimitBytes);
 
   // Shared by both transports.
   static Timeouts& CurrentTimeouts();
   static void Fail(HttpRequest& request, std::string error);
   // A transfer that arrived: a status of 400 or more, or none, fails it; any other completes it.
   static void Settle(HttpRequest& request, long status);
+  static std::string BodyTooLargeError(std::size_t bodyLimitBytes);
 };
 
 }  // namespace engine

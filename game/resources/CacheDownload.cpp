@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "game/resources/CacheFolder.h"
 
 namespace game {
 namespace {
@@ -17,18 +18,20 @@ std::map<std::string, std::weak_ptr<CacheDownload>>& Running() {
 
 }  // namespace
 
-CacheDownload::CacheDownload(StoreLocation location, bool isBundle)
-    : location_(std::move(location)), isBundle_(isBundle) {
-  request_ = engine::HttpClient::Get(WithFileTimeQuery(location_.url, FileTimeNow()));
+CacheDownload::CacheDownload(StoreLocation location, bool isBundle, std::string cacheFolder)
+    : location_(std::move(location)), isBundle_(isBundle), cacheFolder_(std::move(cacheFolder)) {
+  request_ = engine::HttpClient::Get(WithFileTimeQuery(location_.url, FileTimeNow()),
+                                     isBundle_ ? kBundleBytesLimit : kPictureBytesLimit);
 }
 
-std::shared_ptr<CacheDownload> CacheDownload::For(const StoreLocation& location, bool isBundle) {
+std::shared_ptr<CacheDownload> CacheDownload::For(const StoreLocation& location, bool isBundle,
+                                                  const std::string& cacheFolder) {
   auto& running = Running();
   if (auto found = running.find(location.file); found != running.end()) {
     if (auto shared = found->second.lock()) return shared;
     running.erase(found);
   }
-  auto download = std::shared_ptr<CacheDownload>(new CacheDownload(location, isBundle));
+  auto download = std::shared_ptr<CacheDownload>(new CacheDownload(location, isBundle, cacheFolder));
   running[location.file] = download;
   return download;
 }
@@ -51,7 +54,7 @@ CacheDownload::Outcome CacheDownload::Poll() {
 
 void CacheDownload::StartWrite() {
   const std::string folder = std::filesystem::path(location_.file).parent_path().string();
-  if (!engine::files::CreateFolders(folder)) {
+  if (!cache_folder::ClearWayTo(cacheFolder_, location_.file) || !engine::files::CreateFolders(folder)) {
     engine::log::Error(isBundle_ ? "Cannot create the folder " + folder : "FileStream error: " + location_.file);
     Finish(Outcome::Failed);
     return;

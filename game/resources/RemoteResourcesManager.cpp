@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "game/resources/AssetRecords.h"
 #include "game/resources/CacheDownload.h"
+#include "game/resources/CacheFolder.h"
 #include "game/resources/RemoteStoreLayout.h"
 #include "game/save/ReadingFileException.h"
 
@@ -29,7 +30,7 @@ RemoteResourcesManager::RemoteResourcesManager(const std::string& httpStorageUrl
       remoteContentUrl(httpStorageUrl + "/" + downloads) {}
 
 std::shared_ptr<engine::gfx::Sprite> RemoteResourcesManager::CreateSpriteFromFile(const std::string& filePath) {
-  if (!engine::files::Exists(filePath)) {
+  if (!cache_folder::HoldsFile(filePath)) {
     throw std::filesystem::filesystem_error("Could not find file", filePath,
                                             std::make_error_code(std::errc::no_such_file_or_directory));
   }
@@ -99,13 +100,15 @@ bool RemoteResourcesManager::IsAvailable(const ResourceBase& resource) {
     for (const auto& name : resource.names) {
       const auto location = ContentLocation(remoteContentUrl, contentLocalPath, resource.path, name, resource.extension);
       if (!location) return false;
-      if (cachedSpritesByFilename.count(location->file) == 0 && !engine::files::Exists(location->file)) return false;
+      if (cachedSpritesByFilename.count(location->file) == 0 && !cache_folder::HoldsFile(location->file)) return false;
     }
     return true;
   }
   if (resource.storeKind() == StoreKind::Details) {
     const auto location = DetailsLocation(remoteDetailsUrl, detailsLocalPath, resource.path);
-    if (!location || (cachedBundlesByPath.count(location->file) == 0 && !engine::files::Exists(location->file))) return false;
+    if (!location || (cachedBundlesByPath.count(location->file) == 0 && !cache_folder::HoldsFile(location->file))) {
+      return false;
+    }
     auto bundle = BundleAt(location->file);
     return bundle && std::all_of(resource.names.begin(), resource.names.end(),
                                  [&](const std::string& name) { return bundle->Contains(name); });
@@ -127,7 +130,8 @@ engine::Task RemoteResourcesManager::Fetch(std::shared_ptr<RemoteResourcesManage
           ContentLocation(self->remoteContentUrl, self->contentLocalPath, resource->path, name, resource->extension);
       dropped = !location;
       if (dropped) break;
-      auto download = CacheDownload::For(*location, false);
+      // contentLocalPath is the whole download cache, the details bundles' folder included.
+      auto download = CacheDownload::For(*location, false, self->contentLocalPath);
       while (download->Poll() == CacheDownload::Outcome::Running) co_yield nullptr;
       dropped = download->Poll() != CacheDownload::Outcome::Saved;
       if (dropped) break;
@@ -138,7 +142,7 @@ engine::Task RemoteResourcesManager::Fetch(std::shared_ptr<RemoteResourcesManage
     dropped = !location;
     auto& fetched = self->downloadedAssets;
     if (location && std::find(fetched.begin(), fetched.end(), location->url) == fetched.end()) {
-      auto download = CacheDownload::For(*location, true);
+      auto download = CacheDownload::For(*location, true, self->contentLocalPath);
       while (download->Poll() == CacheDownload::Outcome::Running) co_yield nullptr;
       dropped = download->Poll() != CacheDownload::Outcome::Saved;
       // Requests that shared the download note it once.

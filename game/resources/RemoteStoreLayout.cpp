@@ -43,7 +43,7 @@ StoreLocation Join(const std::string& url, const std::string& folder, const std:
   StoreLocation location{url, ""};
   std::filesystem::path file(folder);
   for (const auto& element : elements) {
-    location.url += "/" + element;
+    location.url += "/" + PercentEncoded(element);
     file /= element;
   }
   location.file = file.string();
@@ -51,6 +51,23 @@ StoreLocation Join(const std::string& url, const std::string& folder, const std:
 }
 
 }  // namespace
+
+std::string PercentEncoded(std::string_view element) {
+  std::string encoded;
+  for (const char c : element) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+                            byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    if (unreserved) {
+      encoded += c;
+    } else {
+      char escape[4];
+      std::snprintf(escape, sizeof(escape), "%%%02X", byte);
+      encoded += escape;
+    }
+  }
+  return encoded;
+}
 
 bool IsPlainPathElement(std::string_view element) {
   if (element.empty() || element == "." || element == "..") return false;

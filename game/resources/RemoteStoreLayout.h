@@ -10,7 +10,7 @@ namespace game {
 
 // Where one asset file of the web content store is fetched from and cached.
 struct StoreLocation {
-  std::string url;   // without the "?v=" query
+  std::string url;   // path elements percent-encoded, without the "?v=" query
   std::string file;  // the cache file
 };
 
@@ -18,6 +18,10 @@ struct StoreLocation {
 // without "/", "\" or NUL. Folder names, picture names and the picture extension come from content
 // and settings files, so each is checked before it reaches a path.
 bool IsPlainPathElement(std::string_view element);
+
+// One path element as an address carries it: every byte but letters, digits and "-._~" as %XX, so
+// that a name with a space, "#", "?" or "%" reaches the server as the name it is.
+std::string PercentEncoded(std::string_view element);
 
 // A details bundle: `remoteDetailsUrl`/P1/…/Pk and `detailsLocalPath`/P1/…/Pk. Nothing, with a
 // warning, when an element is not plain.

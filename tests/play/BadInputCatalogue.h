@@ -22,6 +22,7 @@ inline void PrintTo(const BadInputCase& badInput, std::ostream* out) { *out << b
 // Each file of cases offers its part of the one table.
 std::vector<BadInputCase> FileAndContentCases();
 std::vector<BadInputCase> NetworkAndFolderCases();
+std::vector<BadInputCase> DownloadAndCacheCases();
 
 class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithParamInterface<BadInputCase> {
  public:
@@ -46,5 +47,7 @@ class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithP
   using RemoteStoreFixture::GameSettingsJson;
   using RemoteStoreFixture::Gets;
   using RemoteStoreFixture::server_;
+  using RemoteStoreFixture::Bundle;
+  using RemoteStoreFixture::kPopup;
   using PlayFixture::root_;
 };

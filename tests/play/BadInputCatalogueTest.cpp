@@ -4,7 +4,8 @@
 
 #include <vector>
 
-// Every row of the catalogue, the files' and contents' first, then the network's and folders'.
+// Every row of the catalogue, the files' and contents' first, then the network's and folders', then
+// the downloads' and the cache's.
 TEST_P(BadInputCatalogueTest, MeetsTheBrokenInput) { GetParam().run(*this); }
 
 namespace bad_input_catalogue_test {
@@ -12,6 +13,7 @@ namespace bad_input_catalogue_test {
 std::vector<BadInputCase> AllCases() {
   std::vector<BadInputCase> cases = FileAndContentCases();
   for (auto& row : NetworkAndFolderCases()) cases.push_back(std::move(row));
+  for (auto& row : DownloadAndCacheCases()) cases.push_back(std::move(row));
   return cases;
 }
 

@@ -12,6 +12,9 @@ constexpr long kMaxRedirects = 8;
 
 struct Transfer {
   std::shared_ptr<HttpRequest> request;
+  std::string* body = nullptr;
+  std::size_t bodyLimitBytes = HttpClient::kAnyBodySize;
+  bool bodyTooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -34,9 +37,17 @@ CURLM* MultiHandle() {
   return multi.handle;
 }
 
+// Called with the body as decoded, so a small compressed body that inflates past the limit is
+// refused as its bytes come out of the decoder. Taking fewer bytes than offered stops the transfer.
 size_t AppendBody(char* data, size_t size, size_t count, void* target) {
-  static_cast<std::string*>(target)->append(data, size * count);
-  return size * count;
+  auto& transfer = *static_cast<Transfer*>(target);
+  const size_t bytes = size * count;
+  if (bytes > transfer.bodyLimitBytes - transfer.body->size()) {
+    transfer.bodyTooLarge = true;
+    return 0;
+  }
+  transfer.body->append(data, bytes);
+  return bytes;
 }
 
 }  // namespace
@@ -46,7 +57,7 @@ class HttpClient::Detail {
   static void Finish(CURL* easy, CURLcode result);
 };
 
-std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool headOnly) {
+std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool headOnly, std::size_t bodyLimitBytes) {
   auto request = std::make_shared<HttpRequest>(url);
   CURLM* multi = MultiHandle();
   CURL* easy = multi ? curl_easy_init() : nullptr;
@@ -56,6 +67,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool head
   }
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
+  transfer->body = &request->body_;
+  transfer->bodyLimitBytes = bodyLimitBytes;
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -69,7 +82,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool head
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body_);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
   if (headOnly) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
@@ -91,7 +104,10 @@ void HttpClient::Detail::Finish(CURL* easy, CURLcode result) {
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   curl_multi_remove_handle(multi.handle, easy);
   curl_easy_cleanup(easy);
-  if (result != CURLE_OK) {
+  if (transfer->bodyTooLarge) {
+    request.status_ = status;
+    Fail(request, BodyTooLargeError(transfer->bodyLimitBytes));
+  } else if (result != CURLE_OK) {
     request.status_ = status;
     Fail(request, transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(result));
   } else {

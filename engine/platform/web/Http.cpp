@@ -10,12 +10,16 @@
 // Poll() takes the finished ones from there, so a request changes only on the main loop's turn.
 // The browser follows redirects and decodes compressed bodies itself.
 
-// Starts a transfer and returns its number. `timeoutMs` bounds the whole transfer, body included.
-EM_JS(int, glimpse_http_start, (const char* url, int headOnly, int timeoutMs), {
+// Starts a transfer and returns its number. `timeoutMs` bounds the whole transfer, body included. A
+// body (as the browser decoded it) that grows past `bodyLimitBytes` stops the transfer as it arrives
+// and fails it with `tooLargeError`.
+EM_JS(int, glimpse_http_start,
+      (const char* url, int headOnly, int timeoutMs, double bodyLimitBytes, const char* tooLargeError), {
   var http = Module.glimpseHttp || (Module.glimpseHttp = {next: 1, running: {}, finished: []});
   var id = http.next++;
   var controller = new AbortController();
-  var transfer = {controller: controller, status: 0, body: null, error: "", timedOut: false};
+  var transfer = {controller: controller, status: 0, body: null, error: "", timedOut: false, tooLarge: false};
+  var tooLargeText = UTF8ToString(tooLargeError);
   http.running[id] = transfer;
   var finish = function() {
     clearTimeout(transfer.timer);
@@ -27,18 +31,48 @@ EM_JS(int, glimpse_http_start, (const char* url, int headOnly, int timeoutMs), {
     transfer.timedOut = true;
     controller.abort();
   }, timeoutMs);
+  var readBody = function(response) {
+    if (!response.body) return new Uint8Array(0);
+    var reader = response.body.getReader();
+    var chunks = [];
+    var received = 0;
+    var readOn = function() {
+      return reader.read().then(function(part) {
+        if (part.done) {
+          var body = new Uint8Array(received);
+          var offset = 0;
+          chunks.forEach(function(chunk) {
+            body.set(chunk, offset);
+            offset += chunk.length;
+          });
+          return body;
+        }
+        received += part.value.length;
+        if (received > bodyLimitBytes) {
+          transfer.tooLarge = true;
+          chunks = [];
+          controller.abort();
+          throw new Error(tooLargeText);
+        }
+        chunks.push(part.value);
+        return readOn();
+      });
+    };
+    return readOn();
+  };
   fetch(UTF8ToString(url), {method: headOnly ? "HEAD" : "GET", signal: controller.signal, redirect: "follow"})
       .then(function(response) {
         transfer.status = response.status;
-        return response.arrayBuffer();
+        return readBody(response);
       })
-      .then(function(buffer) {
-        transfer.body = new Uint8Array(buffer);
+      .then(function(body) {
+        transfer.body = body;
         finish();
       })
       .catch(function(error) {
-        transfer.error = transfer.timedOut ? "Operation timed out after " + timeoutMs + " milliseconds"
-                                           : String((error && error.message) || error || "network error");
+        transfer.error = transfer.tooLarge   ? tooLargeText
+                         : transfer.timedOut ? "Operation timed out after " + timeoutMs + " milliseconds"
+                                             : String((error && error.message) || error || "network error");
         finish();
       });
   return id;
@@ -134,7 +168,7 @@ class HttpClient::Detail {
   static void Finish(HttpRequest& request);
 };
 
-std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool headOnly) {
+std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool headOnly, std::size_t bodyLimitBytes) {
   auto request = std::make_shared<HttpRequest>(url);
   Transfers& transfers = TheTransfers();
   if (!IsHttpAddress(url)) {
@@ -144,7 +178,8 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool head
     return request;
   }
   const long timeout = CurrentTimeouts().totalMilliseconds;
-  const int number = glimpse_http_start(url.c_str(), headOnly ? 1 : 0, static_cast<int>(timeout));
+  const int number = glimpse_http_start(url.c_str(), headOnly ? 1 : 0, static_cast<int>(timeout),
+                                        static_cast<double>(bodyLimitBytes), BodyTooLargeError(bodyLimitBytes).c_str());
   transfers.running.emplace(number, request);
   return request;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "GzipBytes.h"
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
 
@@ -86,6 +87,54 @@ TEST_F(HttpTest, ErrorStatusesAndTransportErrorsFail) {
   ASSERT_TRUE(PollUntilDone(*head));
   EXPECT_FALSE(head->Succeeded());
   EXPECT_EQ(head->Status(), 404);
+}
+
+// The limit holds for the body as decoded, whether it came compressed or without a length; a body
+// past it is refused while it arrives, so the transfer stops long before the server has sent it all.
+TEST_F(HttpTest, ABodyPastItsLimitIsRefusedAsItArrives) {
+  constexpr size_t kLimit = 1 << 20;
+  constexpr long long kEndless = 64ll * kLimit;
+  auto unannounced = [](long long bytes) {
+    LoopbackHttpServer::Response response;
+    response.unannouncedBodyBytes = bytes;
+    return response;
+  };
+  struct Case {
+    std::string what;
+    LoopbackHttpServer::Response response;
+    bool refused;
+  };
+  const std::string gzip = "Content-Encoding: gzip\r\n";
+  const Case cases[] = {
+      {"gzip inflating to the limit", {200, testing_support::GzipOfZeros(kLimit), gzip}, false},
+      {"gzip inflating past the limit", {200, testing_support::GzipOfZeros(kLimit + 1), gzip}, true},
+      {"no length, the limit's size", unannounced(kLimit), false},
+      {"no length, without end", unannounced(kEndless), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LT(c.response.body.size(), kLimit / 64) << "small on the wire";
+    server_.SetRoute("/big", c.response);
+    testing_support::LogCapture log;
+    auto get = HttpClient::Get(server_.Url("/big"), kLimit);
+    ASSERT_TRUE(PollUntilDone(*get));
+    if (!c.refused) {
+      EXPECT_TRUE(get->Succeeded()) << get->Error();
+      EXPECT_EQ(get->Body().size(), kLimit);
+      continue;
+    }
+    EXPECT_FALSE(get->Succeeded());
+    EXPECT_EQ(get->Error(), "Body larger than 1048576 bytes");
+    EXPECT_TRUE(get->Body().empty()) << "nothing of a refused body is kept";
+    EXPECT_TRUE(log.Contains("HTTP request failed: " + server_.Url("/big") + " (Body larger than 1048576 bytes)"));
+    if (c.response.unannouncedBodyBytes > 0) {
+      // The server, one connection at a time, answers the next request once the client has hung up.
+      server_.SetRoute("/after", LoopbackHttpServer::Response{});
+      auto after = HttpClient::Get(server_.Url("/after"));
+      ASSERT_TRUE(PollUntilDone(*after));
+      EXPECT_LT(server_.UnannouncedBytesSent(), kEndless / 2) << "the client read on after refusing";
+    }
+  }
 }
 
 TEST_F(HttpTest, ShutdownEndsRunningTransfersAsFailed) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -32,6 +33,9 @@ class LoopbackHttpServer {
     bool resetOnDrop = false;
     // Waits this long before answering, or until the client hangs up, as a server that stalls.
     int holdMilliseconds = 0;
+    // When not negative: instead of `body`, this many filler bytes follow a head without a length,
+    // sent until the client hangs up, as a body whose size nobody announced.
+    long long unannouncedBodyBytes = -1;
   };
 
   explicit LoopbackHttpServer(std::map<std::string, Response> routes) : routes_(std::move(routes)) {
@@ -68,6 +72,9 @@ class LoopbackHttpServer {
     std::lock_guard lock(mutex_);
     return requests_;
   }
+
+  // Body bytes the server managed to hand to the connection for the last unannounced body.
+  long long UnannouncedBytesSent() const { return unannouncedBytesSent_; }
 
   // An address where nothing listens: the port was just free and is closed again.
   static std::string RefusingUrl() {
@@ -109,12 +116,16 @@ class LoopbackHttpServer {
     {
       std::lock_guard lock(mutex_);
       requests_.push_back(method + " " + path);
-      auto found = routes_.find(path.substr(0, path.find('?')));
+      auto found = routes_.find(Decoded(path.substr(0, path.find('?'))));
       if (found != routes_.end()) response = found->second;
     }
     if (response.holdMilliseconds > 0) {
       pollfd hangUp{client, POLLIN, 0};
       ::poll(&hangUp, 1, response.holdMilliseconds);
+    }
+    if (response.unannouncedBodyBytes >= 0) {
+      SendUnannounced(client, response);
+      return;
     }
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Length: " +
                        std::to_string(response.body.size()) + "\r\nConnection: close\r\n" + response.extraHeaders + "\r\n";
@@ -128,10 +139,41 @@ class LoopbackHttpServer {
     }
   }
 
+  void SendUnannounced(int client, const Response& response) {
+    const std::string head =
+        "HTTP/1.1 " + std::to_string(response.status) + " X\r\nConnection: close\r\n" + response.extraHeaders + "\r\n";
+    ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+    const std::string filler(64 * 1024, 'x');
+    long long sent = 0;
+    while (sent < response.unannouncedBodyBytes && !stopping_) {
+      const size_t piece = static_cast<size_t>(std::min<long long>(filler.size(), response.unannouncedBodyBytes - sent));
+      const ssize_t written = ::send(client, filler.data(), piece, MSG_NOSIGNAL);
+      if (written <= 0) break;
+      sent += written;
+    }
+    unannouncedBytesSent_ = sent;
+  }
+
+  // Routes name files as they are on disk; the request line carries them percent-encoded.
+  static std::string Decoded(const std::string& path) {
+    std::string decoded;
+    for (size_t i = 0; i < path.size(); ++i) {
+      if (path[i] == '%' && i + 2 < path.size() && std::isxdigit(static_cast<unsigned char>(path[i + 1])) &&
+          std::isxdigit(static_cast<unsigned char>(path[i + 2]))) {
+        decoded += static_cast<char>(std::stoi(path.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+      } else {
+        decoded += path[i];
+      }
+    }
+    return decoded;
+  }
+
   std::map<std::string, Response> routes_;
   int listener_ = -1;
   int port_ = 0;
   std::atomic<bool> stopping_{false};
+  std::atomic<long long> unannouncedBytesSent_{0};
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;
   std::thread thread_;

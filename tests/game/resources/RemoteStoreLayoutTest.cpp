@@ -129,6 +129,32 @@ TEST(RemoteStoreLayout, ElementsThatAreNotPlainNamesAreRefused) {
   }
 }
 
+// A folder may be named anything plain; its address carries each element percent-encoded (so the
+// server sees the name, not the start of a fragment or a query), while the cache file keeps the name.
+TEST(RemoteStoreLayout, AddressesCarryEachElementPercentEncoded) {
+  struct Case {
+    std::string folder;
+    std::string inTheAddress;
+  };
+  const Case cases[] = {
+      {"fruit_veg", "fruit_veg"},         {"fruit veg", "fruit%20veg"},     {"fruit#veg", "fruit%23veg"},
+      {"fruit?veg", "fruit%3Fveg"},       {"fruit%20veg", "fruit%2520veg"}, {"fruit+veg&x=1", "fruit%2Bveg%26x%3D1"},
+      {"Ä~a.b-c", "%C3%84~a.b-c"},
+  };
+  for (const auto& c : cases) {
+    const auto picture = ContentLocation("https://cdn.example.com/Downloads", "/data/Downloads", {"content", c.folder},
+                                         "7", "png");
+    ASSERT_TRUE(picture) << c.folder;
+    EXPECT_EQ(picture->url, "https://cdn.example.com/Downloads/content/" + c.inTheAddress + "/7.png");
+    EXPECT_EQ(picture->file, "/data/Downloads/content/" + c.folder + "/7.png");
+    const auto bundle = DetailsLocation("https://cdn.example.com/Downloads/Android", "/data/Downloads/Android",
+                                        {"details", c.folder});
+    ASSERT_TRUE(bundle) << c.folder;
+    EXPECT_EQ(bundle->url, "https://cdn.example.com/Downloads/Android/details/" + c.inTheAddress);
+    EXPECT_EQ(bundle->file, "/data/Downloads/Android/details/" + c.folder);
+  }
+}
+
 TEST(RemoteStoreLayout, TheQueryCarriesTheTimeAsAFileTime) {
   struct Case {
     std::int64_t unixMicroseconds;
