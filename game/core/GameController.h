@@ -147,6 +147,7 @@ class GameController : public engine::Component {
   engine::Ref<GenericPopupController> popupController;
   int attemptsToLoadNextLevelResource = 0;
   std::uint64_t dataSaveSubscription = 0;
+  std::uint64_t storageFailedSubscription = 0;
 };
 
 }  // namespace game
