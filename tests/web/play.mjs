@@ -317,6 +317,7 @@ async function main() {
     step('a page that cannot read the browser\'s storage starts without it and leaves the stored progress alone');
     // Only the start's read is refused: the writes after it would reach the storage, and a copy of this
     // page's empty folder would wipe the progress stored there.
+    await page.goto('about:blank');  // one page of the game at a time owns the stored progress
     const unreadable = await context.newPage();
     unreadable.on('console', (message) => log.push(`[unreadable page console.${message.type()}] ${message.text()}`));
     await unreadable.addInitScript(() => {
@@ -356,7 +357,7 @@ async function main() {
     await reader.close();
 
     step('quit from the menu and check the page says so');
-    await page.reload();
+    await page.goto(pageUrl);
     state = await waitFor(page, 'the menu after the second reload', menuReady, bootSeconds);
     await press(page, state, quit);
     const end = Date.now() + stepSeconds * 1000;
