@@ -19,7 +19,6 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
     // claiming, waiting (another tab owns the folder), loading, ready, memory (no storage this
     // session), letting-go, released (another tab owns it now)
     state: 'claiming',
-    copies: 0,  // copies that reached the storage, for the browser test to wait on
     copying: false,
     again: false,
     failing: false,
@@ -179,7 +178,6 @@ Module['preRun'] = [].concat(Module['preRun'] || []);
     } else {
       if (storage.failing) console.info('Glimpse: the progress reaches IndexedDB again');
       storage.failing = false;
-      storage.copies++;
     }
     if (storage.again && (storage.state === 'ready' || storage.state === 'letting-go')) {
       startCopy();

@@ -173,26 +173,17 @@ export async function openLevel(page, group, category) {
                     (s) => textOf(s, levelNumber) && textOf(s, coinsCounter) ? s : null);
 }
 
-// The page's storage bookkeeping: its state and how many copies reached IndexedDB.
+// The page's storage bookkeeping: its state, and whether a copy to IndexedDB is failing.
 export async function storageState(page) {
   return page.evaluate(() => {
     const storage = typeof Module === 'object' && Module.glimpseStorage;
-    return storage ? { state: storage.state, copies: storage.copies, copying: storage.copying,
-                       failing: storage.failing } : null;
+    return storage ? { state: storage.state, failing: storage.failing } : null;
   });
 }
 
-// Waits until a copy made after `copiesBefore` has reached IndexedDB and none is running.
-export async function waitForCopy(page, copiesBefore, description) {
-  await waitUntil(page, description, async () => {
-    const storage = await storageState(page);
-    return storage && storage.copies > copiesBefore && !storage.copying;
-  });
-}
-
-// The bytes of a file of the persistent folder as IndexedDB holds it; null when it holds none.
+// A file of the persistent folder as IndexedDB holds it: { time (of its last change), bytes }, or null.
 export async function storedFile(page, name) {
-  const bytes = await page.evaluate((name) => new Promise((resolve, reject) => {
+  const entry = await page.evaluate((name) => new Promise((resolve, reject) => {
     const open = indexedDB.open('/persistent');
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -206,24 +197,46 @@ export async function storedFile(page, name) {
       read.onerror = () => reject(read.error);
       read.onsuccess = () => {
         db.close();
-        const entry = read.result;
-        resolve(entry && entry.contents ? Array.from(entry.contents) : null);
+        const found = read.result;
+        resolve(found && found.contents ? { time: Number(found.timestamp), bytes: Array.from(found.contents) } : null);
       };
     };
   }), name);
-  return bytes && Buffer.from(bytes);
+  return entry && { time: entry.time, bytes: Buffer.from(entry.bytes) };
 }
 
-// The save as IndexedDB holds it (hexadecimal text of its JSON), or null.
+// The save as IndexedDB holds it (the hexadecimal text of its JSON), or null.
 export async function storedSave(page) {
-  const bytes = await storedFile(page, 'saves.json');
-  if (!bytes) return null;
-  const text = bytes.toString('utf8');
-  return JSON.parse(text.trim().startsWith('{') ? text : Buffer.from(text.trim(), 'hex').toString('utf8'));
+  const file = await storedFile(page, 'saves.json');
+  if (!file) return null;
+  const text = file.bytes.toString('utf8').trim();
+  return JSON.parse(text.startsWith('{') ? text : Buffer.from(text, 'hex').toString('utf8'));
 }
 
 export function storedRecord(save, folder) {
   return save && save.levelsInfo.find((record) => record.directoryName === folder);
+}
+
+// Waits until IndexedDB holds a save for which `test` holds; fails with what it holds then.
+export async function waitForStoredSave(page, description, test) {
+  let save = null;
+  try {
+    return await waitUntil(page, description, async () => {
+      save = await storedSave(page);
+      return save && test(save) && save;
+    });
+  } catch (error) {
+    if (!(error instanceof StepFailure)) throw error;
+    throw new StepFailure(`${error.message}: IndexedDB holds ${JSON.stringify(save)}`);
+  }
+}
+
+// Waits until IndexedDB holds a copy of `name` written after the one it held at `before` (a storedFile).
+export async function waitForNewCopy(page, name, before, description) {
+  return waitUntil(page, description, async () => {
+    const file = await storedFile(page, name);
+    return file && (!before || file.time > before.time) && file;
+  });
 }
 
 const letters = 'Canvas/Game/Letters';

@@ -13,7 +13,7 @@ import { fileURLToPath } from 'node:url';
 import {
   StepFailure, bootSeconds, coinsCounter, dump, launchChromium, levelNumber, menuReady, object, openLevel,
   otherTabText, pagePoint, press, pressUntil, reachMenu, saveFailureNotice, solveLevel, storageState, storedFile, storedRecord,
-  storedSave, textOf, waitFor, waitForCopy, waitUntil,
+  storedSave, textOf, waitFor, waitForNewCopy, waitForStoredSave, waitUntil,
 } from './game-page.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -81,17 +81,12 @@ async function paidActionsSurviveAReload(browser) {
   state = await waitFor(page, 'the aim button', (s) => (object(s, action) || {}).interactable && s);
   const before = await coins(page);
   const price = Number(textOf(state, action + '/Price/Text'));
-  let copies = (await storageState(page)).copies;
   // The crosshair comes out (the first press may only close the tutorial's hint).
   await pressUntil(page, state, action, 'the crosshair', (s) => object(s, 'Canvas/Game/Task/Card/Aim') && s);
   await press(page, await dump(page), action);  // and shoots
   await waitFor(page, `the coins down by ${price}`, (s) => Number(textOf(s, coinsCounter)) === before - price && s);
-  await waitForCopy(page, copies, 'the shot\'s save reaching IndexedDB');
-  let save = await storedSave(page);
-  const shot = storedRecord(save, planks.folder);
-  if (!shot || shot.openedPlanks.length !== 1 || save.coinsCount !== before - price) {
-    throw new StepFailure(`after the shot IndexedDB holds ${JSON.stringify(shot)} and ${save && save.coinsCount} coins`);
-  }
+  await waitForStoredSave(page, 'the shot and its price in IndexedDB', (save) =>
+    save.coinsCount === before - price && (storedRecord(save, planks.folder) || {}).openedPlanks?.length === 1);
 
   step('reload: the coins stay spent');
   await page.reload();
@@ -102,12 +97,12 @@ async function paidActionsSurviveAReload(browser) {
   }
 
   step('a hidden page saves the level');
-  copies = (await storageState(page)).copies;
+  const saved = await storedFile(page, 'saves.json');
   await page.evaluate(() => {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  await waitForCopy(page, copies, 'the hidden page\'s save reaching IndexedDB');
+  await waitForNewCopy(page, 'saves.json', saved, 'the hidden page\'s save reaching IndexedDB');
   await page.evaluate(() => {
     delete document.visibilityState;
     document.dispatchEvent(new Event('visibilitychange'));
@@ -119,7 +114,6 @@ async function paidActionsSurviveAReload(browser) {
   await reachMenu(page, false);
   state = await openLevel(page, erasure.group, erasure.category);
   const coinsBefore = await coins(page);
-  copies = (await storageState(page)).copies;
   const box = await page.locator('#canvas').boundingBox();
   // The picture slides in: it is scratched once it has come to rest, where two looks agree.
   let last = null;
@@ -144,15 +138,10 @@ async function paidActionsSurviveAReload(browser) {
     }
     return (await coins(page)) < coinsBefore;
   }, 60);
-  await waitForCopy(page, copies, 'the paid scratching reaching IndexedDB');
   const paid = await coins(page);
-  save = await storedSave(page);
-  const scratched = storedRecord(save, erasure.folder);
-  const mask = await storedFile(page, `${erasure.folder}mask.png`);
-  if (!scratched || !scratched.maskPath || !mask || save.coinsCount !== paid) {
-    throw new StepFailure(`after paid scratching IndexedDB holds ${JSON.stringify(scratched)}, ${save && save.coinsCount} ` +
-                          `coins (the level shows ${paid}) and ${mask ? 'a' : 'no'} mask`);
-  }
+  await waitForStoredSave(page, `the paid scratching in IndexedDB (${paid} coins, the film's mask named)`, (save) =>
+    save.coinsCount === paid && (storedRecord(save, erasure.folder) || {}).maskPath);
+  if (!(await storedFile(page, `${erasure.folder}mask.png`))) throw new StepFailure('IndexedDB holds no mask of the film');
 
   step('reload: the scratching stays paid');
   await page.reload();
@@ -198,10 +187,10 @@ async function twoTabsShareOneProgress(browser) {
   }
 
   step('tab B loses focus and tab A is hidden: the stored save keeps A\'s win');
-  const copies = (await storageState(second)).copies;
+  const saved = await storedFile(second, 'saves.json');
   await second.evaluate(() => window.dispatchEvent(new Event('blur')));
   await first.evaluate(() => window.dispatchEvent(new Event('pagehide')));
-  await waitForCopy(second, copies, 'tab B\'s save reaching IndexedDB');
+  await waitForNewCopy(second, 'saves.json', saved, 'tab B\'s save reaching IndexedDB');
   const stored = storedRecord(await storedSave(second), letters.folder);
   if (!stored || stored.currentLevel !== 2) {
     throw new StepFailure(`the stored save has "${letters.folder}" at ${JSON.stringify(stored)}, not level 2`);
@@ -232,9 +221,8 @@ async function storageFaults(browser) {
   await reachMenu(full, true);  // the language chosen: a preference write, refused
   await expectNotice(full, 'full storage');
   await waitUntil(full, 'the refused copy', async () => (await storageState(full)).failing);
-  const copies = (await storageState(full)).copies;
   await session.send('Storage.overrideQuotaForOrigin', { origin });
-  await waitForCopy(full, copies, 'the copy tried again with space');
+  await waitForNewCopy(full, 'prefs.json', null, 'the copy tried again with space');
   await full.reload();
   await reachMenu(full, false);  // the language is not asked again: the preferences were stored
   await full.context().close();
