@@ -6,12 +6,14 @@
 #include "engine/core/World.h"
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/StorageSync.h"
 #include "game/ads/AdsController.h"
 #include "game/content/CategoryState.h"
 #include "game/core/GameSettingsRanges.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/LoadingStep.h"
 #include "game/level/LevelStateController.h"
+#include "game/menus/SaveFailureNotice.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/SavedProgressPopup.h"
 #include "game/resources/LocalResourcesManager.h"
@@ -39,6 +41,7 @@ std::shared_ptr<typename R::Asset> LoadedAsset(ILoadingStep* step) {
 
 GameController::~GameController() {
   if (dataSaveSubscription != 0) LevelStateController::OnDataSave.Unsubscribe(dataSaveSubscription);
+  if (storageFailedSubscription != 0) engine::platform::OnPersistentStorageFailed().Unsubscribe(storageFailedSubscription);
 }
 
 void GameController::Awake() {
@@ -48,6 +51,8 @@ void GameController::Awake() {
   }
   instance = this;
   engine::World::Current().DontDestroyOnLoad(object());
+  // Storage the platform could not keep is met as a save the disk refused.
+  storageFailedSubscription = engine::platform::OnPersistentStorageFailed().Subscribe([] { SaveFailureNotice::Tell(); });
   StartCoroutine(Initialize());
 }
 

@@ -150,6 +150,7 @@ class GameController : public engine::Component {
   static constexpr int kNextLevelAttempts = 5;
   int attemptsToLoadNextLevelResource = 0;
   std::uint64_t dataSaveSubscription = 0;
+  std::uint64_t storageFailedSubscription = 0;
 };
 
 }  // namespace game

@@ -66,6 +66,12 @@ void LevelStateController::OnDestroy() {
   ErasureManager::UnSub();
 }
 
+void LevelStateController::LateUpdate() {
+  if (!saveDue) return;
+  saveDue = false;
+  SaveCurrentGameState();
+}
+
 void LevelStateController::OnApplicationPause(bool) { SaveCurrentGameState(); }
 void LevelStateController::OnApplicationQuit() { SaveCurrentGameState(); }
 
@@ -289,6 +295,7 @@ void LevelStateController::PrepareSingleChoiceModeState(int reward) {
 }
 
 void LevelStateController::SetLevelState(Hint hint, const std::any& data) {
+  saveDue = true;
   switch (hint) {
     case Hint::one_letter: ++infoTosave.lettersOppened; break;
     case Hint::excess: infoTosave.isLettersRemoved = true; break;

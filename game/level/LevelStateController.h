@@ -93,6 +93,7 @@ class LevelStateController : public engine::Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -108,6 +109,9 @@ class LevelStateController : public engine::Component {
   std::uint64_t hintUsedToken = 0;
   std::uint64_t levelCompleteToken = 0;
   std::uint64_t mistakeToken = 0;
+  // A hint was recorded this frame; it is saved once every handler of the hint (the coins taken
+  // among them) has run.
+  bool saveDue = false;
 };
 
 }  // namespace game

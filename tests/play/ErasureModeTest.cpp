@@ -180,6 +180,24 @@ TEST_F(ErasureModeTest, ScratchingIsPaidAsItGoesAndAllOfItIsThereAfterARestart) 
   EXPECT_EQ(Erasure()->pixelsCounter, uncovered % Erasure()->pixelsToPay);
 }
 
+// Each price paid for scratching reaches the disk with the film as it was paid for, before a
+// game killed mid-level (no pause, no quit) could lose it.
+TEST_F(ErasureModeTest, PaidScratchingIsSavedBeforeTheGameCanBeKilled) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  SetCoins(1000);
+  OpenErasureLevel(kErasureCategory, 1);
+  game::ErasureManager& m = *Erasure();
+  int uncoveredWhenPaid = 0;
+  ScratchRowsUntil([&] { return m.stepsPaid >= 1; }, 0.02f, [&] {
+    if (m.stepsPaid == 1 && uncoveredWhenPaid == 0) uncoveredWhenPaid = Uncovered();
+  });
+  ASSERT_EQ(m.stepsPaid, 1);
+  EXPECT_EQ(SavedRecord(kErasureCategory)["maskPath"], MaskFile());
+  EXPECT_EQ(testing_support::ReadSaveFile(DataFile("saves.json"))["coinsCount"], 1000 - Price());
+  EXPECT_EQ(UncoveredIn(MaskFile()), uncoveredWhenPaid);
+}
+
 // A level reopened with 2.5 prices' worth uncovered counts the half price left over and charges
 // again after another half.
 TEST_F(ErasureModeTest, AResumedMaskCountsWhatIsLeftOfItsLastPrice) {

@@ -205,6 +205,17 @@ TEST_F(PlanksModeTest, ThreePlanksShotAreOpenAgainAfterARestart) {
   EXPECT_EQ(OpenOnScreen(), (std::vector<int>{0, 12, 24}));
 }
 
+// A shot is on the disk as soon as it is paid for: a game killed right after it (no pause, no
+// quit) keeps both the open plank and the coins it cost.
+TEST_F(PlanksModeTest, APaidShotIsSavedBeforeTheGameCanBeKilled) {
+  StartWithoutTutorials();
+  OpenPlanksLevel("sky", 2, {3});
+  const int coins = Controller().Coins;
+  ShootAt(8);
+  EXPECT_EQ(SavedRecord("sky")["openedPlanks"], nlohmann::json::array({3, 8}));
+  EXPECT_EQ(testing_support::ReadSaveFile(DataFile("saves.json"))["coinsCount"], coins - Price());
+}
+
 struct TapCase {
   const char* name;
   bool disableAiming;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/StorageSync.h"
 #include "tests/play/LevelPlayFixture.h"
 #include "tests/game/save/SaveFile.h"
 
@@ -77,5 +78,27 @@ TEST_P(SaveBootTest, BootsToTheMenuAndShowsTheBalanceItRead) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveBootTest, ::testing::ValuesIn(kSaveCases),
                          [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+// The platform losing what was written (a browser refusing its storage) reaches the player as a
+// save the disk refused: one line, told once however often it happens.
+TEST_F(LevelPlayFixture, StorageThePlatformCannotKeepIsToldOnceAsAFailedSave) {
+  WritePreferences(R"({"lang_chosen": 1, "language": "english"})");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  ASSERT_EQ(Do("until Canvas/Menu/Buttons/Column/Play 5"), "");
+  auto notices = [this] {
+    int count = 0;
+    for (const auto& child : Find("Canvas")->children())
+      if (child->name() == "SaveFailureNotice" && !child->IsDestroyPending()) ++count;
+    return count;
+  };
+  EXPECT_EQ(notices(), 0);
+  engine::platform::OnPersistentStorageFailed()();
+  Frames(2);
+  EXPECT_EQ(TextAt("Canvas/SaveFailureNotice/Text"), "Your progress could not be saved: the storage is full or read-only");
+  engine::platform::OnPersistentStorageFailed()();
+  Frames(2);
+  EXPECT_EQ(notices(), 1);
+}
 
 }  // namespace

@@ -315,6 +315,7 @@ async function main() {
     step('a page that cannot read the browser\'s storage starts without it and leaves the stored progress alone');
     // Only the start's read is refused: the writes after it would reach the storage, and a copy of this
     // page's empty folder would wipe the progress stored there.
+    await page.goto('about:blank');  // one page of the game at a time owns the stored progress
     const unreadable = await context.newPage();
     unreadable.on('console', (message) => log.push(`[unreadable page console.${message.type()}] ${message.text()}`));
     await unreadable.addInitScript(() => {

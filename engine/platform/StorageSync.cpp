@@ -1,0 +1,10 @@
+#include "engine/platform/StorageSync.h"
+
+namespace engine::platform {
+
+Event<>& OnPersistentStorageFailed() {
+  static Event<> event;
+  return event;
+}
+
+}  // namespace engine::platform
