@@ -311,9 +311,13 @@ TEST_F(ErasureModeTest, ALevelNeverOpensUnderAnotherLevelsFilm) {
   ASSERT_EQ(Erasure()->stepsPaid, 1);
   engine::World::Current().SendApplicationPause(true);
   game::LevelStateController::OnDataSave.Unsubscribe(probe);
-  ASSERT_EQ(seenAtSaves.size(), 1u);
-  EXPECT_EQ(seenAtSaves[0].savedMaskPath, MaskFile());
-  EXPECT_EQ(seenAtSaves[0].maskUncovered, Uncovered()) << "the save named a mask that was not on disk yet";
+  // The paid step saves at once, the pause again: every one of those saves finds its mask on disk.
+  ASSERT_FALSE(seenAtSaves.empty());
+  for (const OnDisk& seen : seenAtSaves) {
+    EXPECT_EQ(seen.savedMaskPath, MaskFile());
+    EXPECT_GT(seen.maskUncovered, 0) << "the save named a mask that was not on disk yet";
+  }
+  EXPECT_EQ(seenAtSaves.back().maskUncovered, Uncovered());
 
   engine::World::Current().SendApplicationPause(false);
   engine::World::Current().LoadScene(0);
@@ -339,7 +343,8 @@ TEST_F(ErasureModeTest, AFailedMaskWriteTellsThePlayer) {
   OpenErasureLevel(kErasureCategory, 1);
   ScratchRowsUntil([&] { return Erasure()->stepsPaid >= 1; });
   ASSERT_EQ(Erasure()->stepsPaid, 1);
-  // A folder in the mask's place: no file can be renamed over it.
+  // A folder in the mask's place (the paid step already wrote the file): no file can be renamed over it.
+  std::filesystem::remove(MaskFile());
   std::filesystem::create_directories(std::filesystem::path(MaskFile()) / "in the way");
   engine::World::Current().SendApplicationPause(true);
   engine::World::Current().SendApplicationPause(false);
