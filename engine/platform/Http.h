@@ -38,8 +38,10 @@ class HttpClient {
     long connectMilliseconds = 10'000;
     long totalMilliseconds = 30'000;
   };
-  // For transfers started afterwards; Timeouts{} restores the defaults.
-  static void SetTimeouts(Timeouts timeouts);
+  // For transfers started afterwards to addresses that begin with `addressPrefix` (every address when
+  // it is empty); the longest matching prefix wins. ResetTimeouts() restores the defaults everywhere.
+  static void SetTimeouts(Timeouts timeouts, const std::string& addressPrefix = "");
+  static void ResetTimeouts();
   static std::shared_ptr<HttpRequest> Get(const std::string& url);
   static std::shared_ptr<HttpRequest> Head(const std::string& url);
   static void Poll();
@@ -52,7 +54,7 @@ class HttpClient {
   static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly);
 
   // Shared by both transports.
-  static Timeouts& CurrentTimeouts();
+  static Timeouts TimeoutsFor(const std::string& url);
   static void Fail(HttpRequest& request, std::string error);
   // A transfer that arrived: a status of 400 or more, or none, fails it; any other completes it.
   static void Settle(HttpRequest& request, long status);

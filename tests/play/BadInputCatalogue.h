@@ -26,7 +26,6 @@ std::vector<BadInputCase> NetworkAndFolderCases();
 class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithParamInterface<BadInputCase> {
  public:
   // The fixture's tools, open to the cases' functions.
-  using PlayFixture::BootToEnd;
   using PlayFixture::CopyResources;
   using PlayFixture::DataFile;
   using PlayFixture::Do;
@@ -37,6 +36,7 @@ class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithP
   using PlayFixture::Restart;
   using PlayFixture::Start;
   using PlayFixture::TextAt;
+  using RemoteStoreFixture::BootToEnd;
   using RemoteStoreFixture::EditLoadingSettings;
   using RemoteStoreFixture::ErrorPopupShown;
   using RemoteStoreFixture::ExpectWritesOnlyInTheCache;
@@ -45,6 +45,7 @@ class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithP
   using RemoteStoreFixture::PublishStore;
   using RemoteStoreFixture::GameSettingsJson;
   using RemoteStoreFixture::Gets;
+  using RemoteStoreFixture::kOnline;
   using RemoteStoreFixture::server_;
   using PlayFixture::root_;
 };
