@@ -79,7 +79,7 @@ echo "seeds scripts: $seeds_runs runs in a row passed ($(( $(date +%s) - start )
 for build in "${builds[@]}"; do
   start=$(date +%s)
   for run in $(seq "$test_runs"); do
-    if ! ctest --test-dir "$build" -R 'Catalogue/|RemoteStore|HttpTest' -j 2 --timeout 600 \
+    if ! ctest --test-dir "$build" -R 'Catalogue/|RemoteStore|RemoteResourcesManager|HttpTest' -j 2 --timeout 600 \
         --output-on-failure >"$work/log" 2>&1; then
       cat "$work/log" >&2
       echo "soak.sh: FAILED: the catalogue, remote-store and HTTP tests of $build in run $run of $test_runs" >&2
