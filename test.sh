@@ -2,7 +2,9 @@
 # Sets up, builds and runs every test: the whole suite (the content validator among it); the engine and play
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz target; the
 # browser build, played in Chromium.
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails says which it was: a run never stops without a word.
+trap 'echo "test.sh: line $LINENO failed (status $?): $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 jobs=$(nproc)

@@ -3,7 +3,9 @@
 # game with Emscripten into build/web/ (glimpse.html, .js, .wasm and .data, the built-in assets).
 # GLIMPSE_WEB_BUILD_DIR (the CMake folder, default build/web-build) and GLIMPSE_WEB_OUT (default
 # build/web) choose other folders.
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails says which it was: a run never stops without a word.
+trap 'echo "build-web.sh: line $LINENO failed (status $?): $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 scripts/install-web-deps.sh
 # Emscripten's JavaScript tools need Debian's node modules (acorn), which a Node.js from elsewhere

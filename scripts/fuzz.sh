@@ -17,7 +17,9 @@
 #     renamed by content, so duplicates fold), from the files in the repository only;
 #   - every file in fuzz/regressions/<target>/ (inputs that once failed; keep them small).
 # A new target gets seeds by adding its own fuzz/seeds/<target>.sh; nothing here changes.
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails says which it was: a run never stops without a word.
+trap 'echo "fuzz.sh: line $LINENO failed (status $?): $BASH_COMMAND" >&2' ERR
 cd "$(dirname "$0")/.."
 root=$PWD
 
@@ -52,7 +54,11 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target "${targets[@]}"
 make_corpus() {
   local target=$1 corpus=$build/fuzz-corpus/$1 raw
   raw=$(mktemp -d)
-  if [ -f "fuzz/seeds/$target.sh" ]; then bash "fuzz/seeds/$target.sh" "$raw"; fi
+  if [ -f "fuzz/seeds/$target.sh" ] && ! bash "fuzz/seeds/$target.sh" "$raw"; then
+    rm -rf "$raw"
+    echo "fuzz.sh: the seeds script fuzz/seeds/$target.sh failed; $target did not run" >&2
+    exit 1
+  fi
   if [ -d "fuzz/regressions/$target" ]; then cp -R "fuzz/regressions/$target/." "$raw/"; fi
   rm -rf "$corpus"
   mkdir -p "$corpus"
@@ -82,7 +88,10 @@ for target in "${targets[@]}"; do
     echo "$target: FINDING, its input is in $findings/ (log: $log)" >&2
     exit 1
   fi
-  done_line=$(grep -a -E '^Done [0-9]+ runs in [0-9]+ second' "$log" | tail -n 1)
+  if ! done_line=$(grep -a -E '^Done [0-9]+ runs in [0-9]+ second' "$log" | tail -n 1); then
+    echo "$target: libFuzzer ended without its summary line (log: $log)" >&2
+    exit 1
+  fi
   read -r _ runs _ _ took _ <<<"$done_line"
   echo "$target: $runs executions in $took s, no finding"
 done

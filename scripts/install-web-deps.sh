@@ -14,9 +14,11 @@ packages=(emscripten dpkg-dev cmake ninja-build chromium)
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 
+# The status is read whole: a reader that stops at the first match could kill dpkg-query mid-write.
+installed() { [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]; }
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! installed "$package"; then
     missing+=("$package")
   fi
 done

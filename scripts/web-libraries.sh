@@ -11,7 +11,9 @@ packages=(zlib utf8proc libzip freetype libsdl2 libsdl2-image libsdl2-ttf libsdl
 recipe_revision=1
 
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/glimpse/web"
-emscripten_version=$(emcc --version | head -n 1 | sed 's/.* \([0-9][0-9.]*\) .*/\1/')
+# Outputs are read whole before a line is picked: a reader that stops early could kill the writer.
+emcc_banner=$(emcc --version)
+emscripten_version=$(sed 's/.* \([0-9][0-9.]*\) .*/\1/' <<<"${emcc_banner%%$'\n'*}")
 versions="emscripten=$emscripten_version recipe=$recipe_revision"
 for package in "${packages[@]}"; do
   version=$(apt-cache showsrc "$package" 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -n 1)
@@ -44,7 +46,11 @@ if [ ! -f "$root/src/.complete" ]; then
   touch "$root/src/.complete"
 fi
 
-source_of() { find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
+source_of() {
+  local found
+  found=$(find "$root/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*")
+  echo "${found%%$'\n'*}"
+}
 
 jobs=$(nproc)
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF

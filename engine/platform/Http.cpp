@@ -1,15 +1,35 @@
 #include "engine/platform/Http.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 
 namespace engine {
 
-HttpClient::Timeouts& HttpClient::CurrentTimeouts() {
-  static Timeouts timeouts;
+namespace {
+
+// By address prefix; the empty prefix holds the timeouts of every other address.
+std::map<std::string, HttpClient::Timeouts>& TimeoutsByPrefix() {
+  static std::map<std::string, HttpClient::Timeouts> timeouts{{"", {}}};
   return timeouts;
 }
 
-void HttpClient::SetTimeouts(Timeouts timeouts) { CurrentTimeouts() = timeouts; }
+}  // namespace
+
+void HttpClient::SetTimeouts(Timeouts timeouts, const std::string& addressPrefix) {
+  TimeoutsByPrefix()[addressPrefix] = timeouts;
+}
+
+void HttpClient::ResetTimeouts() { TimeoutsByPrefix() = {{"", {}}}; }
+
+HttpClient::Timeouts HttpClient::TimeoutsFor(const std::string& url) {
+  // The prefixes of one address sort before their own extensions, so the last match is the longest.
+  Timeouts chosen;
+  for (const auto& [prefix, timeouts] : TimeoutsByPrefix()) {
+    if (url.rfind(prefix, 0) == 0) chosen = timeouts;
+  }
+  return chosen;
+}
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url, std::size_t bodyLimitBytes) {
   return Start(url, false, bodyLimitBytes);

@@ -40,8 +40,10 @@ class HttpClient {
     long connectMilliseconds = 10'000;
     long totalMilliseconds = 30'000;
   };
-  // For transfers started afterwards; Timeouts{} restores the defaults.
-  static void SetTimeouts(Timeouts timeouts);
+  // For transfers started afterwards to addresses that begin with `addressPrefix` (every address when
+  // it is empty); the longest matching prefix wins. ResetTimeouts() restores the defaults everywhere.
+  static void SetTimeouts(Timeouts timeouts, const std::string& addressPrefix = "");
+  static void ResetTimeouts();
   static constexpr std::size_t kAnyBodySize = std::numeric_limits<std::size_t>::max();
   // A body (as decoded, when it came compressed) that grows past `bodyLimitBytes` fails the transfer
   // as it arrives, so it is never held whole.
@@ -57,7 +59,7 @@ class HttpClient {
   static std::shared_ptr<HttpRequest> Start(const std::string& url, bool headOnly, std::size_t bodyLimitBytes);
 
   // Shared by both transports.
-  static Timeouts& CurrentTimeouts();
+  static Timeouts TimeoutsFor(const std::string& url);
   static void Fail(HttpRequest& request, std::string error);
   // A transfer that arrived: a status of 400 or more, or none, fails it; any other completes it.
   static void Settle(HttpRequest& request, long status);

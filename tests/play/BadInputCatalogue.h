@@ -27,7 +27,6 @@ std::vector<BadInputCase> DownloadAndCacheCases();
 class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithParamInterface<BadInputCase> {
  public:
   // The fixture's tools, open to the cases' functions.
-  using PlayFixture::BootToEnd;
   using PlayFixture::CopyResources;
   using PlayFixture::DataFile;
   using PlayFixture::Do;
@@ -38,6 +37,7 @@ class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithP
   using PlayFixture::Restart;
   using PlayFixture::Start;
   using PlayFixture::TextAt;
+  using RemoteStoreFixture::BootToEnd;
   using RemoteStoreFixture::EditLoadingSettings;
   using RemoteStoreFixture::ErrorPopupShown;
   using RemoteStoreFixture::ExpectWritesOnlyInTheCache;
@@ -46,6 +46,7 @@ class BadInputCatalogueTest : public RemoteStoreFixture, public ::testing::WithP
   using RemoteStoreFixture::PublishStore;
   using RemoteStoreFixture::GameSettingsJson;
   using RemoteStoreFixture::Gets;
+  using RemoteStoreFixture::kOnline;
   using RemoteStoreFixture::server_;
   using RemoteStoreFixture::Bundle;
   using RemoteStoreFixture::kPopup;

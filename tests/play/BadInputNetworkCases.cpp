@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -64,14 +65,16 @@ void ExpectTheOldProgress() {
   EXPECT_EQ(Controller().GetCategoryByName(kFolder).currentLevel.index, kLevel);
 }
 
-// Boots against the store with one route broken: the loading error popup names the failed step,
-// and neither the save nor anything outside the cache is written.
+// Boots against the store with one route broken (and others answered as `alsoServed` says): the
+// loading error popup names the failed step, and neither the save nor anything outside the cache is
+// written.
 void StoreFails(Test& t, const std::string& route, const Response& broken, const std::string& message,
-                const std::vector<std::string>& logged) {
+                const std::vector<std::string>& logged, const std::map<std::string, Response>& alsoServed = {}) {
   t.PublishStore();
   t.LanguageChosen();
   const std::string save = PlantSave(t);
   t.server_.SetRoute(route, broken);
+  for (const auto& [path, response] : alsoServed) t.server_.SetRoute(path, response);
   for (const std::string& line : logged) t.ExpectLogged(line);
   ASSERT_TRUE(t.Start());
   ASSERT_TRUE(t.ErrorPopupShown());
@@ -121,18 +124,25 @@ void ServerError(Test& t) {
   RecoversAfterTheStoreMends(t, kLanguagesBundle, languages);
 }
 
-// The store takes the request and never answers: the game gives up after its own timeout, kept
-// short here; the reload runs with the usual ones.
+// The store takes the request for the settings and never answers: the game gives up after its own
+// timeout, kept short here for that address alone. The connection checks answer only after longer
+// than that, as on a busy machine, and still pass; the reload runs with the usual timeouts.
 void Timeout(Test& t) {
+  constexpr long kShortMilliseconds = 300;
   const std::string url = t.server_.Url(kSettingsBundle);
   Response stalled{200, SettingsBundle(t), ""};
-  stalled.holdMilliseconds = 5000;
+  stalled.holdMilliseconds = 60'000;
   {
-    struct ShortTimeouts {
-      ShortTimeouts() { engine::HttpClient::SetTimeouts({2000, 300}); }
-      ~ShortTimeouts() { engine::HttpClient::SetTimeouts({}); }
-    } shortTimeouts;
-    StoreFails(t, kSettingsBundle, stalled, kSettingsError, {"HTTP request failed: " + url, "HTTP error: " + url});
+    struct ShortTimeout {
+      explicit ShortTimeout(const std::string& address) {
+        engine::HttpClient::SetTimeouts({10'000, kShortMilliseconds}, address);
+      }
+      ~ShortTimeout() { engine::HttpClient::ResetTimeouts(); }
+    } shortTimeout(url);
+    Response slow{200, "", ""};
+    slow.holdMilliseconds = 3 * kShortMilliseconds;
+    StoreFails(t, kSettingsBundle, stalled, kSettingsError, {"HTTP request failed: " + url, "HTTP error: " + url},
+               {{Test::kOnline, slow}, {"/Downloads/index.html", slow}});
   }
   RecoversAfterTheStoreMends(t, kSettingsBundle, SettingsBundle(t));
 }

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,6 +109,18 @@ class PlayFixture : public ::testing::Test {
       app_->RunFrame();
     }
     return false;
+  }
+
+  // Runs frames until `done` holds; false once `realSeconds` of wall-clock time have passed first. For
+  // what other threads bring (a server's answer, a finished file write): a busy machine may take any
+  // number of frames over it.
+  bool RunFramesUntil(const std::function<bool()>& done, double realSeconds = 120) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      app_->RunFrame();
+    }
+    return true;
   }
 
   engine::Object* Find(const std::string& path) const { return engine::World::Current().Find(path); }

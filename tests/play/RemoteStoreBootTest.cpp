@@ -52,21 +52,19 @@ class RemoteStoreBootTest : public PlayFixture {
   }
 
   // Boots the started game with the language already chosen, watching the loading screen; false
-  // when it never went.
+  // when it never went. The store answers at the machine's pace, so the wait is in real time.
   bool BootWatchingTheLoadingScreen(const LoopbackHttpServer* server) {
     engine::Preferences::SetInt("lang_chosen", 1);
-    for (int frame = 0; frame < 20 * 60; ++frame) {
-      if (Controller().IsDataReady() && Controller().LoadingScreenClosed()) {
-        Frames(5);
-        return true;
-      }
+    const bool booted = RunFramesUntil([&] {
+      if (Controller().IsDataReady() && Controller().LoadingScreenClosed()) return true;
       if (engine::Object* bar = Find(kBar)) {
         loading_.push_back({TextAt("Canvas/LoadingScreen/Text"), bar->rect().localScale().x,
                             server ? server->Requests().size() : 0});
       }
-      app_->RunFrame();
-    }
-    return false;
+      return false;
+    });
+    if (booted) Frames(5);
+    return booted;
   }
 
   // What the menu shows, one line per visible object: its path, its text, and its picture. Art of
@@ -79,16 +77,24 @@ class RemoteStoreBootTest : public PlayFixture {
   }
 
   // The menu and the first two panels of the category tree: subcategories, then the first one's categories.
-  // Each panel gets the frames an icon fetched from the store needs to arrive.
+  // Each panel is taken once its buttons show their icons, which may still be on their way from the store.
   std::vector<std::string> MenuAndCategoryPanels() {
     std::vector<std::string> shown = MenuAsShown();
-    EXPECT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
-    Frames(30);
-    for (const auto& line : MenuAsShown()) shown.push_back(line);
-    EXPECT_EQ(Do("click " + std::string(kButtons) + "/CategoryButton[0]"), "");
-    Frames(30);
-    for (const auto& line : MenuAsShown()) shown.push_back(line);
+    for (const std::string& button : {std::string("Canvas/Menu/Buttons/Column/Play"), std::string(kButtons) + "/CategoryButton[0]"}) {
+      EXPECT_EQ(Do("click " + button), "");
+      Frames(30);
+      EXPECT_TRUE(RunFramesUntil([&] { return EveryButtonShowsItsIcon(MenuAsShown()); }))
+          << "an icon never came: " << ::testing::PrintToString(MenuAsShown());
+      for (const auto& line : MenuAsShown()) shown.push_back(line);
+    }
     return shown;
+  }
+
+  // Every node of the shipped pack has an icon; a button still showing the default picture waits for its own.
+  static bool EveryButtonShowsItsIcon(const std::vector<std::string>& menu) {
+    return std::none_of(menu.begin(), menu.end(), [](const std::string& line) {
+      return line.find("/CategoryButton[") != std::string::npos && line.find("/Icon/Image art ui/no_image") != std::string::npos;
+    });
   }
 
   std::vector<LoadingFrame> loading_;

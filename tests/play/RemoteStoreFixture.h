@@ -87,8 +87,17 @@ class RemoteStoreFixture : public LevelPlayFixture {
   }
   int Gets(const std::string& path) { return Requests("GET", path); }
 
+  // The store answers, and the cache is written, at the machine's pace: these waits are in real time.
+  bool BootToEnd() {
+    return RunFramesUntil([] {
+      game::GameController* controller = game::GameController::Instance();
+      return controller && controller->IsDataReady() && controller->LoadingScreenClosed();
+    });
+  }
+  bool ErrorPopupShown() {
+    return RunFramesUntil([this] { return Find(kPopup) != nullptr; });
+  }
   std::string PopupMessage() { return TextAt(std::string(kPopup) + "/Message"); }
-  bool ErrorPopupShown() { return Do("until " + std::string(kPopup) + " 10").empty(); }
 
   // Everything the run wrote to the persistent folder lies in the cache folders (a details bundle
   // file, or a picture under content/), beside the preferences, the save and the lock of the run

@@ -177,7 +177,7 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url, bool head
     transfers.refused.emplace(number, "Unsupported protocol or malformed address");
     return request;
   }
-  const long timeout = CurrentTimeouts().totalMilliseconds;
+  const long timeout = TimeoutsFor(url).totalMilliseconds;
   const int number = glimpse_http_start(url.c_str(), headOnly ? 1 : 0, static_cast<int>(timeout),
                                         static_cast<double>(bodyLimitBytes), BodyTooLargeError(bodyLimitBytes).c_str());
   transfers.running.emplace(number, request);

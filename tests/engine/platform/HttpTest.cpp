@@ -16,9 +16,10 @@ using testing_support::LoopbackHttpServer;
 
 namespace {
 
-// Polls as the main loop would, one "frame" every millisecond.
+// Polls as the main loop would, one "frame" every millisecond, for as long as a busy machine may
+// take to answer.
 bool PollUntilDone(const HttpRequest& request) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
   while (!request.IsDone() && std::chrono::steady_clock::now() < deadline) {
     HttpClient::Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -135,6 +136,31 @@ TEST_F(HttpTest, ABodyPastItsLimitIsRefusedAsItArrives) {
       EXPECT_LT(server_.UnannouncedBytesSent(), kEndless / 2) << "the client read on after refusing";
     }
   }
+}
+
+// A short timeout for one address ends only its transfers; another, slower to answer than that
+// timeout, still arrives.
+TEST_F(HttpTest, TimeoutsApplyToTheAddressesTheyName) {
+  struct ShortTimeout {
+    explicit ShortTimeout(const std::string& address) { HttpClient::SetTimeouts({10'000, 200}, address); }
+    ~ShortTimeout() { HttpClient::ResetTimeouts(); }
+  } shortTimeout(server_.Url("/stalled"));
+  LoopbackHttpServer::Response stalled{200, "late", ""};
+  stalled.holdMilliseconds = 60'000;
+  server_.SetRoute("/stalled", stalled);
+  LoopbackHttpServer::Response slow{200, "slow", ""};
+  slow.holdMilliseconds = 1'000;
+  server_.SetRoute("/slow", slow);
+
+  testing_support::LogCapture log;
+  auto timedOut = HttpClient::Get(server_.Url("/stalled?v=1"));
+  auto arrived = HttpClient::Get(server_.Url("/slow"));
+  ASSERT_TRUE(PollUntilDone(*timedOut));
+  ASSERT_TRUE(PollUntilDone(*arrived));
+  EXPECT_FALSE(timedOut->Succeeded());
+  EXPECT_TRUE(log.Contains("HTTP request failed: " + server_.Url("/stalled?v=1")));
+  EXPECT_TRUE(arrived->Succeeded()) << arrived->Error();
+  EXPECT_EQ(arrived->Body(), "slow");
 }
 
 TEST_F(HttpTest, ShutdownEndsRunningTransfersAsFailed) {

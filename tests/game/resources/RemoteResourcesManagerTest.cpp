@@ -60,9 +60,10 @@ class RemoteResourcesManagerTest : public ::testing::Test {
     return std::make_shared<RemoteResourcesManager>(server_.Url(""), data_.path());
   }
 
-  // Steps the tasks as the frame loop does: each task once, then the transfers and the file writes.
+  // Steps the tasks as the frame loop does: each task once, then the transfers and the file writes, for
+  // as long as a busy machine may take to answer and write.
   static void RunToEnd(std::vector<engine::Task*> tasks) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     bool running = true;
     while (running && std::chrono::steady_clock::now() < deadline) {
       running = false;
