@@ -15,6 +15,18 @@ namespace game {
 engine::Ref<SoundsController> SoundsController::shared;
 
 namespace {
+// Set while the speaker button holds that channel off.
+constexpr const char* kMusicMutedBySpeaker = "MusicMutedBySpeaker";
+constexpr const char* kSoundsMutedBySpeaker = "SoundsMutedBySpeaker";
+
+void RememberMuted(const char* key, bool muted) {
+  if (muted) {
+    engine::Preferences::SetInt(key, 1);
+  } else {
+    engine::Preferences::DeleteKey(key);
+  }
+}
+
 // Effects come through the shared resource cache, so a reloaded start scene decodes nothing again.
 std::shared_ptr<engine::AudioClip> LoadAssetClip(const std::string& file) {
   if (!engine::assets::IsContainedPath(file)) return nullptr;
@@ -128,14 +140,33 @@ void SoundsController::PlaySound(const std::string& name, float volume) {
 
 void SoundsController::SetMusic(bool state) {
   engine::Preferences::SetInt("Music", state ? 1 : 0);
+  // A channel on again is no longer the speaker's to bring back: a later silence is the player's own.
+  if (state) engine::Preferences::DeleteKey(kMusicMutedBySpeaker);
   musicPlayer.SetMute(!state);
   isMusic = state;
 }
 
 void SoundsController::SetSound(bool state) {
   engine::Preferences::SetInt("Sounds", state ? 1 : 0);
+  if (state) engine::Preferences::DeleteKey(kSoundsMutedBySpeaker);
   soundsPlayer.SetMute(!state);
   isSounds = state;
+}
+
+void SoundsController::MuteAll() {
+  const bool music = isMusic, effects = isSounds;
+  SetMusic(false);
+  SetSound(false);
+  RememberMuted(kMusicMutedBySpeaker, music);
+  RememberMuted(kSoundsMutedBySpeaker, effects);
+}
+
+void SoundsController::UnmuteAll() {
+  bool music = engine::Preferences::GetInt(kMusicMutedBySpeaker) == 1;
+  bool effects = engine::Preferences::GetInt(kSoundsMutedBySpeaker) == 1;
+  if (!music && !effects) music = effects = true;
+  if (music) SetMusic(true);
+  if (effects) SetSound(true);
 }
 
 void SoundsController::StopAllSounds() { soundsPlayer.Stop(); }
