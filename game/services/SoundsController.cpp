@@ -15,16 +15,14 @@ namespace game {
 engine::Ref<SoundsController> SoundsController::shared;
 
 namespace {
-// Set while the speaker button holds that channel off.
+// 1 while the speaker button holds that channel off. Preferences only ever gain keys, so a key once
+// written stays, at 0.
 constexpr const char* kMusicMutedBySpeaker = "MusicMutedBySpeaker";
 constexpr const char* kSoundsMutedBySpeaker = "SoundsMutedBySpeaker";
 
-void RememberMuted(const char* key, bool muted) {
-  if (muted) {
-    engine::Preferences::SetInt(key, 1);
-  } else {
-    engine::Preferences::DeleteKey(key);
-  }
+// A channel on again is no longer the speaker's to bring back: a later silence is the player's own.
+void ForgetMuted(const char* key) {
+  if (engine::Preferences::GetInt(key) != 0) engine::Preferences::SetInt(key, 0);
 }
 
 // Effects come through the shared resource cache, so a reloaded start scene decodes nothing again.
@@ -140,15 +138,14 @@ void SoundsController::PlaySound(const std::string& name, float volume) {
 
 void SoundsController::SetMusic(bool state) {
   engine::Preferences::SetInt("Music", state ? 1 : 0);
-  // A channel on again is no longer the speaker's to bring back: a later silence is the player's own.
-  if (state) engine::Preferences::DeleteKey(kMusicMutedBySpeaker);
+  if (state) ForgetMuted(kMusicMutedBySpeaker);
   musicPlayer.SetMute(!state);
   isMusic = state;
 }
 
 void SoundsController::SetSound(bool state) {
   engine::Preferences::SetInt("Sounds", state ? 1 : 0);
-  if (state) engine::Preferences::DeleteKey(kSoundsMutedBySpeaker);
+  if (state) ForgetMuted(kSoundsMutedBySpeaker);
   soundsPlayer.SetMute(!state);
   isSounds = state;
 }
@@ -157,8 +154,8 @@ void SoundsController::MuteAll() {
   const bool music = isMusic, effects = isSounds;
   SetMusic(false);
   SetSound(false);
-  RememberMuted(kMusicMutedBySpeaker, music);
-  RememberMuted(kSoundsMutedBySpeaker, effects);
+  engine::Preferences::SetInt(kMusicMutedBySpeaker, music ? 1 : 0);
+  engine::Preferences::SetInt(kSoundsMutedBySpeaker, effects ? 1 : 0);
 }
 
 void SoundsController::UnmuteAll() {

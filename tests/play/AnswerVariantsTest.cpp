@@ -572,7 +572,19 @@ TEST_F(AnswerVariantsTest, Screenshots) {
   Press(wrong.front());
   Frames(20);
   Do("screenshot " + dir + "/5-first-mistake.png");
-  Press(wrong.back());
+  const std::string tried = Label(wrong.front());
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  OpenAgain();
+  WaitForAnswers();
+  Frames(30);
+  Do("screenshot " + dir + "/5-after-a-restart.png");
+  for (size_t i : WrongIndexes()) {
+    if (Label(i) != tried) {
+      Press(i);
+      break;
+    }
+  }
   Frames(80);
   Do("screenshot " + dir + "/6-lost.png");
   WaitForWinScreen();

@@ -506,6 +506,16 @@ TEST_F(ErasureModeTest, Screenshots) {
       ASSERT_TRUE(BootToEnd());
       OpenErasureLevel(ShotOption("GLIMPSE_SHOTS_CATEGORY", kErasureCategory), std::atoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1").c_str()));
       Do("screenshot " + name + "-0-film.png");
+      // A scratch under the first price, kept through a visit to the menu.
+      Drag(At(0.02f, 0.1f), At(0.3f, 0.1f), 8);
+      const engine::Ref<game::SoundsController> levelSounds(game::SoundsController::instance());
+      engine::World::Current().LoadScene(0);
+      WaitForSounds([&] { return game::SoundsController::instance() != levelSounds.Get(); });
+      Controller().CurrentCategory = Controller().GetCategoryByName(ShotOption("GLIMPSE_SHOTS_CATEGORY", kErasureCategory));
+      engine::World::Current().LoadScene(1);
+      WaitForPicture();
+      Frames(60);
+      Do("screenshot " + name + "-0-kept-after-the-menu.png");
       ScratchRowsUntil([] { return false; }, 0.3f);
       Pointer(engine::Input::PointerDown, At(0.1f, 0.2f));
       for (float u = 0.1f; u < 0.6f; u += 0.04f) Pointer(engine::Input::PointerMove, At(u, 0.2f + u / 4));
