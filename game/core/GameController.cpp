@@ -240,6 +240,8 @@ void GameController::ReloadDirectory() {
 
 void GameController::ResetHintsOnLanguageChange() {
   saveManager->ResetLetters();
+  // A level open now writes its record back as the reload closes it: its letters must not return.
+  LevelStateController::infoTosave.lettersOppened = 0;
   saveManager->Save();
 }
 

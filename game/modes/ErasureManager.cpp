@@ -92,7 +92,7 @@ void ErasureManager::SizePen() {
 
 void ErasureManager::CreateMask(const LevelInfo& data) {
   maskTexture = engine::gfx::Texture::Create(imageWidth, imageHeight, "erasure mask");
-  // The record names a mask once scratching has been paid for; the file is only ever this
+  // The record names a mask once the film has been scratched; the file is only ever this
   // category's own, whatever the record's path says.
   std::shared_ptr<engine::gfx::Texture> saved;
   if (!data.maskPath.empty() && !path.empty()) saved = erasure::LoadMask(path, imageWidth, imageHeight, data.currentLevel);
@@ -219,6 +219,9 @@ void ErasureManager::StampSegment() {
   }
   tempPoint = moveToPoint;
   if (changed.Empty()) return;
+  // What the finger uncovered stays uncovered, paid for yet or not: the record names the mask from
+  // the first scratch, so the saves keep it and the level reopens under it.
+  if (!path.empty()) LevelStateController::infoTosave.maskPath = path;
   maskTexture->Upload(changed);
   maskMaterial->SetAlphaMask(maskTexture);
   erasure::HideFilmUnder(*maskTexture, *filmMask, changed);

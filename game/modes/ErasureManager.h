@@ -39,7 +39,7 @@ class ErasureManager : public PictureMode {
   void OnStart(const LevelInfo& data) override;
   void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
 
-  // Writes the mask to this category's mask file, when the record says a mask has been paid for.
+  // Writes the mask to this category's mask file, when the record says the film has been scratched.
   // Listens to the level's saves from OnStart until UnSub.
   static void SavePNG(const LevelInfo& data);
   static void UnSub();

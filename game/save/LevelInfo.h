@@ -24,7 +24,8 @@ class LevelInfo {
   int levelBet = 0;
   std::vector<FailedLevel> failedLevels;
 
-  // Answer variants removed by hints in the current level; never stored, so they do not survive a restart.
+  // Answer variants of the current level that are out of play: removed by hints, or the one tried
+  // under the second chance. Stored, so a restart neither brings them back nor refunds the chance.
   std::vector<std::string>& DisclosedAnswers() { return disclosedAnswers; }
   const std::vector<std::string>& DisclosedAnswers() const { return disclosedAnswers; }
   void SetDisclosedAnswers(std::vector<std::string> value) { disclosedAnswers = std::move(value); }
@@ -33,6 +34,7 @@ class LevelInfo {
   void ResetHints();
 
  private:
+  friend struct JsonForm<LevelInfo>;
   std::vector<std::string> disclosedAnswers;
 };
 
@@ -44,7 +46,9 @@ struct JsonForm<LevelInfo> {
       Member("openedPictures", &LevelInfo::openedPictures), Member("openedPlanks", &LevelInfo::openedPlanks),
       Member("maskPath", &LevelInfo::maskPath), Member("chanseUsed", &LevelInfo::chanseUsed),
       Member("isNewRecord", &LevelInfo::isNewRecord), Member("levelBet", &LevelInfo::levelBet),
-      Member("failedLevels", &LevelInfo::failedLevels));
+      Member("failedLevels", &LevelInfo::failedLevels),
+      // Last, as it came after the others: saves written before it lack it and read as no answer out.
+      Member("disclosedAnswers", &LevelInfo::disclosedAnswers));
 
   // A record whose level is missing or unreadable starts the category afresh.
   static LevelInfo Blank() {

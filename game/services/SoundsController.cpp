@@ -15,6 +15,16 @@ namespace game {
 engine::Ref<SoundsController> SoundsController::shared;
 
 namespace {
+// 1 while the speaker button holds that channel off. Preferences only ever gain keys, so a key once
+// written stays, at 0.
+constexpr const char* kMusicMutedBySpeaker = "MusicMutedBySpeaker";
+constexpr const char* kSoundsMutedBySpeaker = "SoundsMutedBySpeaker";
+
+// A channel on again is no longer the speaker's to bring back: a later silence is the player's own.
+void ForgetMuted(const char* key) {
+  if (engine::Preferences::GetInt(key) != 0) engine::Preferences::SetInt(key, 0);
+}
+
 // Effects come through the shared resource cache, so a reloaded start scene decodes nothing again.
 std::shared_ptr<engine::AudioClip> LoadAssetClip(const std::string& file) {
   if (!engine::assets::IsContainedPath(file)) return nullptr;
@@ -128,14 +138,32 @@ void SoundsController::PlaySound(const std::string& name, float volume) {
 
 void SoundsController::SetMusic(bool state) {
   engine::Preferences::SetInt("Music", state ? 1 : 0);
+  if (state) ForgetMuted(kMusicMutedBySpeaker);
   musicPlayer.SetMute(!state);
   isMusic = state;
 }
 
 void SoundsController::SetSound(bool state) {
   engine::Preferences::SetInt("Sounds", state ? 1 : 0);
+  if (state) ForgetMuted(kSoundsMutedBySpeaker);
   soundsPlayer.SetMute(!state);
   isSounds = state;
+}
+
+void SoundsController::MuteAll() {
+  const bool music = isMusic, effects = isSounds;
+  SetMusic(false);
+  SetSound(false);
+  engine::Preferences::SetInt(kMusicMutedBySpeaker, music ? 1 : 0);
+  engine::Preferences::SetInt(kSoundsMutedBySpeaker, effects ? 1 : 0);
+}
+
+void SoundsController::UnmuteAll() {
+  bool music = engine::Preferences::GetInt(kMusicMutedBySpeaker) == 1;
+  bool effects = engine::Preferences::GetInt(kSoundsMutedBySpeaker) == 1;
+  if (!music && !effects) music = effects = true;
+  if (music) SetMusic(true);
+  if (effects) SetSound(true);
 }
 
 void SoundsController::StopAllSounds() { soundsPlayer.Stop(); }

@@ -33,6 +33,13 @@ class SoundsController : public engine::Component {
   void PlaySound(const std::string& name, float volume);
   void SetMusic(bool state);
   void SetSound(bool state);
+  // The speaker button: switches both channels off, remembering (across starts) which of them
+  // were on, so that switching back on restores those and leaves a channel the player had
+  // switched off in the settings off.
+  void MuteAll();
+  // Switches on the channels MuteAll switched off; both when it switched none (the player had
+  // switched them off one by one).
+  void UnmuteAll();
   void StopAllSounds();
   void AddNewSounds(const std::vector<std::string>& names);
   // The track the scene of that name plays.

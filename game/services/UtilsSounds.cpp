@@ -45,8 +45,11 @@ void Utils::ToggleSoundsAndMusic(engine::ui::Button* button) {
   const bool switchOn = !sounds->isMusic && !sounds->isSounds;
   ShiftImageAlpha(button, switchOn ? 0.5f : -0.5f);
   ShowSoundIcon(button, switchOn);
-  sounds->SetMusic(switchOn);
-  sounds->SetSound(switchOn);
+  if (switchOn) {
+    sounds->UnmuteAll();
+  } else {
+    sounds->MuteAll();
+  }
 }
 
 }  // namespace game

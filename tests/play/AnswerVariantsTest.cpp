@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -118,6 +119,15 @@ class AnswerVariantsTest : public LevelPlayFixture {
 
   engine::gfx::Color Tint(const std::string& bet) const {
     return FindAny(kBets + "/Bets/" + bet)->GetComponent<engine::ui::Image>()->color();
+  }
+
+  // Runs frames until `done` holds, within a generous game time; false when it never did.
+  bool WaitFor(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600; ++frame) {
+      if (done()) return true;
+      Frames(1);
+    }
+    return done();
   }
 
   static int Coins() { return Controller().Coins; }
@@ -310,6 +320,97 @@ TEST_F(AnswerVariantsTest, ASecondChanceLetsOneWrongPressPassAlsoAfterLeaving) {
   EXPECT_EQ(LevelStateController::infoTosave.failedLevels.size(), 1u);
 }
 
+// A second chance used up by a wrong press stays used after the game is closed and opened again:
+// the tried answer shows wrong, no refund comes with a right answer, and the next wrong press ends
+// the level. With bets the stake is 80 and the chance 48; without, the reward is 60 and the chance 25.
+struct UsedChanceCase {
+  const char* name;
+  bool useBets;
+  bool right;  // the press after the restart
+  int coinsBeforeTheAnswer;
+  int coinsAtEnd;
+};
+
+void PrintTo(const UsedChanceCase& c, std::ostream* out) { *out << c.name; }
+
+class UsedChanceTest : public AnswerVariantsTest, public ::testing::WithParamInterface<UsedChanceCase> {};
+
+TEST_P(UsedChanceTest, AUsedSecondChanceStaysUsedAfterARestart) {
+  const UsedChanceCase& c = GetParam();
+  ChangeSettings({{"useBets", c.useBets}});
+  Enter();
+  if (c.useBets) PlaceBet("Bet3");
+  WaitForAnswers();
+  BuyHint(2);
+  ASSERT_EQ(Coins(), c.coinsBeforeTheAnswer);
+  const std::string tried = Label(WrongIndexes().front());
+  Press(WrongIndexes().front());
+  ASSERT_FALSE(game::LevelFrontendController::levelCompleted);
+
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(SavedRecord(kChoiceCategory)["disclosedAnswers"], nlohmann::json::array({tried}));
+  OpenAgain();
+  WaitForAnswers();
+  EXPECT_TRUE(LevelStateController::infoTosave.chanseUsed);
+  size_t triedNow = AnswerCount();
+  for (size_t i = 0; i < AnswerCount(); ++i) {
+    if (Label(i) == tried) triedNow = i;
+    EXPECT_FALSE(Machine(i)->GetBool("isLoop")) << "the chance shows as still to come on " << Label(i);
+  }
+  ASSERT_LT(triedNow, AnswerCount());
+  EXPECT_TRUE(WaitFor([&] { return State(triedNow) == "WrongOnStart"; }));
+  EXPECT_FALSE(Pressable(triedNow));
+  ASSERT_EQ(Coins(), c.coinsBeforeTheAnswer);
+
+  size_t press = RightIndex();
+  if (!c.right) {
+    for (size_t i : WrongIndexes()) {
+      if (i != triedNow) press = i;
+    }
+  }
+  Press(press);
+  EXPECT_TRUE(game::LevelFrontendController::levelCompleted) << "a second wrong press was forgiven";
+  EXPECT_EQ(Coins(), c.coinsAtEnd);
+  EXPECT_EQ(LevelStateController::infoTosave.failedLevels.size(), c.right ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, UsedChanceTest,
+                         ::testing::Values(UsedChanceCase{"RightWithoutBets", false, true, 975, 1035},
+                                           UsedChanceCase{"WrongWithoutBets", false, false, 975, 975},
+                                           UsedChanceCase{"RightWithABet", true, true, 872, 1032},
+                                           UsedChanceCase{"WrongWithABet", true, false, 872, 872}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Answers removed by a paid hint stay removed after a restart, and the hints go on from there.
+TEST_F(AnswerVariantsTest, RemovedAnswersStayRemovedAfterARestart) {
+  Enter();
+  WaitForAnswers();
+  BuyHint(0);
+  ASSERT_EQ(Disclosed().size(), 1u);
+  const std::string removed = Disclosed().front();
+  const int coins = Coins();
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  OpenAgain();
+  WaitForAnswers();
+  EXPECT_EQ(Disclosed(), std::vector<std::string>{removed});
+  size_t removedNow = AnswerCount();
+  for (size_t i = 0; i < AnswerCount(); ++i) {
+    if (Label(i) == removed) removedNow = i;
+  }
+  ASSERT_LT(removedNow, AnswerCount()) << removed;
+  EXPECT_TRUE(WaitFor([&] { return State(removedNow) == "WrongHide"; }));
+  EXPECT_FALSE(Pressable(removedNow));
+  EXPECT_EQ(ChoseAnAnswerManager::wrongAnswers.size(), WrongIndexes().size() - 1) << "a hint could remove it again";
+  ASSERT_EQ(Do("click Canvas/Game/Actions/Hints"), "");
+  ASSERT_EQ(Do("until " + kHints + "Reveal 5"), "");
+  EXPECT_TRUE(Find(kHints + "Reveal")->GetComponent<engine::ui::Button>()->interactable());
+  EXPECT_FALSE(Find(kHints + "Remove")->GetComponent<engine::ui::Button>()->interactable());
+  EXPECT_FALSE(Find(kHints + "Solve")->GetComponent<engine::ui::Button>()->interactable());
+  EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(AnswerVariantsTest, HintsRemoveWrongAnswersEachOnceAndNothingWhenNoneIsLeft) {
   Enter();
   WaitForAnswers();
@@ -471,7 +572,19 @@ TEST_F(AnswerVariantsTest, Screenshots) {
   Press(wrong.front());
   Frames(20);
   Do("screenshot " + dir + "/5-first-mistake.png");
-  Press(wrong.back());
+  const std::string tried = Label(wrong.front());
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  OpenAgain();
+  WaitForAnswers();
+  Frames(30);
+  Do("screenshot " + dir + "/5-after-a-restart.png");
+  for (size_t i : WrongIndexes()) {
+    if (Label(i) != tried) {
+      Press(i);
+      break;
+    }
+  }
   Frames(80);
   Do("screenshot " + dir + "/6-lost.png");
   WaitForWinScreen();

@@ -15,6 +15,7 @@
 #include "game/menus/ZoomImage.h"
 #include "game/modes/ErasureBrush.h"
 #include "game/modes/ErasureManager.h"
+#include "game/services/SoundsController.h"
 #include "tests/play/LevelPlayFixture.h"
 #include "tests/play/ScenePaths.h"
 
@@ -42,6 +43,16 @@ class ErasureModeTest : public LevelPlayFixture {
     for (int frame = 0; frame < 300 && !(Erasure() && Erasure()->pixelPerWorldUnitX > 0); ++frame) Frames(1);
     ASSERT_NE(Erasure(), nullptr);
     ASSERT_GT(Erasure()->pixelPerWorldUnitX, 0) << "the picture never came to rest";
+  }
+
+  // Runs frames until the shared sounds have started (and `fresh` holds of them).
+  void WaitForSounds(const std::function<bool()>& fresh = [] { return true; }) {
+    auto ready = [&] {
+      const game::SoundsController* sounds = game::SoundsController::instance();
+      return sounds && fresh() && sounds->IsStarted();
+    };
+    for (int frame = 0; frame < 600 && !ready(); ++frame) Frames(1);
+    ASSERT_TRUE(ready()) << "the menu's sounds never started";
   }
 
   game::ErasureManager* Erasure() const {
@@ -196,6 +207,41 @@ TEST_F(ErasureModeTest, PaidScratchingIsSavedBeforeTheGameCanBeKilled) {
   EXPECT_EQ(SavedRecord(kErasureCategory)["maskPath"], MaskFile());
   EXPECT_EQ(testing_support::ReadSaveFile(DataFile("saves.json"))["coinsCount"], 1000 - Price());
   EXPECT_EQ(UncoveredIn(MaskFile()), uncoveredWhenPaid);
+}
+
+// Scratching that has not reached its first price yet stays scratched when the player goes to the
+// menu and comes back, and after a restart; its pixels count towards that first price.
+TEST_F(ErasureModeTest, ScratchingNotChargedYetIsKeptOnLeaving) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  SetCoins(1000);
+  OpenErasureLevel(kErasureCategory, 1);
+  Drag(At(0.02f, 0.1f), At(0.3f, 0.1f), 8);
+  const int uncovered = Uncovered();
+  ASSERT_GT(uncovered, 0);
+  ASSERT_EQ(Erasure()->stepsPaid, 0) << "the drag was meant to stay under the first price";
+
+  const engine::Ref<game::SoundsController> levelSounds(game::SoundsController::instance());
+  ASSERT_EQ(Do("click Canvas/Game/TopMenu/Menu"), "");
+  ASSERT_EQ(Do("click Canvas/Popups/MenuPopup/Panel/MainMenu"), "");
+  ASSERT_EQ(Do("until Canvas/Menu 5"), "");
+  // The menu brings its own sounds, which are ready before a player can pick again.
+  WaitForSounds([&] { return game::SoundsController::instance() != levelSounds.Get(); });
+  EXPECT_EQ(SavedRecord(kErasureCategory)["maskPath"], MaskFile());
+  EXPECT_EQ(UncoveredIn(MaskFile()), uncovered);
+  for (const bool restart : {false, true}) {
+    if (restart) {
+      ASSERT_TRUE(Restart());
+      ASSERT_TRUE(BootToEnd());
+      WaitForSounds();
+    }
+    Controller().CurrentCategory = Controller().GetCategoryByName(kErasureCategory);
+    engine::World::Current().LoadScene(1);
+    WaitForPicture();
+    EXPECT_EQ(Uncovered(), uncovered) << (restart ? "after a restart" : "after the menu");
+    EXPECT_EQ(Erasure()->pixelsCounter, uncovered);
+    EXPECT_EQ(Controller().Coins, 1000);
+  }
 }
 
 // A level reopened with 2.5 prices' worth uncovered counts the half price left over and charges
@@ -483,6 +529,16 @@ TEST_F(ErasureModeTest, Screenshots) {
       ASSERT_TRUE(BootToEnd());
       OpenErasureLevel(ShotOption("GLIMPSE_SHOTS_CATEGORY", kErasureCategory), std::atoi(ShotOption("GLIMPSE_SHOTS_LEVEL", "1").c_str()));
       Do("screenshot " + name + "-0-film.png");
+      // A scratch under the first price, kept through a visit to the menu.
+      Drag(At(0.02f, 0.1f), At(0.3f, 0.1f), 8);
+      const engine::Ref<game::SoundsController> levelSounds(game::SoundsController::instance());
+      engine::World::Current().LoadScene(0);
+      WaitForSounds([&] { return game::SoundsController::instance() != levelSounds.Get(); });
+      Controller().CurrentCategory = Controller().GetCategoryByName(ShotOption("GLIMPSE_SHOTS_CATEGORY", kErasureCategory));
+      engine::World::Current().LoadScene(1);
+      WaitForPicture();
+      Frames(60);
+      Do("screenshot " + name + "-0-kept-after-the-menu.png");
       ScratchRowsUntil([] { return false; }, 0.3f);
       Pointer(engine::Input::PointerDown, At(0.1f, 0.2f));
       for (float u = 0.1f; u < 0.6f; u += 0.04f) Pointer(engine::Input::PointerMove, At(u, 0.2f + u / 4));

@@ -264,6 +264,39 @@ TEST_F(LevelTest, AGermanLevelPlaysWithItsUmlauts) {
   EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), "T\xc3\x9cR");
 }
 
+// A language chosen from inside a level clears the revealed letters of every category, the one
+// being played included, although the level writes its record back as the reload closes it.
+TEST_F(LevelTest, ALanguageChosenInALevelClearsEveryCategorysRevealedLetters) {
+  WritePreferences(R"({"lang_chosen": 1, "language": "english"})");
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  StoreLevel("sea_life", 2, [](game::LevelInfo& progress) { progress.lettersOppened = 2; });
+  OpenLevelAfterBoot("fruit_veg");
+  Screen()->UseHint(Hint::one_letter);
+  ASSERT_EQ(LevelStateController::infoTosave.lettersOppened, 1);
+
+  const std::string content = "Canvas/GenericPopupContainer/Wrapper/Frame/ScrollView/Viewport/Content";
+  ASSERT_EQ(Do("click Canvas/Game/TopMenu/Menu"), "");
+  ASSERT_EQ(Do("click Canvas/Popups/MenuPopup/Panel/Icons/Settings"), "");
+  ASSERT_EQ(Do("until " + content + "/SettingsPopup/Language 5"), "");
+  ASSERT_EQ(Do("click " + content + "/SettingsPopup/Language"), "");
+  ASSERT_EQ(Do("until " + content + "/LanguagesPopup/LanguageRow[1] 5"), "");
+  ASSERT_EQ(Do("click " + content + "/LanguagesPopup/LanguageRow[1]"), "");
+  ASSERT_EQ(Do("until Canvas/Menu 10"), "");
+  ASSERT_TRUE(BootToEnd());
+  ASSERT_EQ(Controller().CurrentLocalization.filename, "german");
+
+  const auto save = testing_support::ReadSaveFile(DataFile("saves.json"));
+  ASSERT_EQ(save["levelsInfo"].size(), 2u) << save.dump();
+  for (const auto& record : save["levelsInfo"]) {
+    EXPECT_EQ(record["lettersOppened"], 0) << record.dump();
+    EXPECT_EQ(record["currentLevel"], record["directoryName"] == "sea_life" ? 2 : 1) << record.dump();
+  }
+  for (const char* folder : {"sea_life", "fruit_veg"}) {
+    EXPECT_EQ(Controller().SaveManager().GetDirectoryState(folder).lettersOppened, 0) << folder;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -240,6 +240,55 @@ TEST_F(MenuTest, SoundsButtonDimsPersistsAndStartsDimmed) {
   ExpectNoWarnings();
 }
 
+// The speaker silences everything and brings back only what it silenced: music switched off in
+// the settings stays off, within one run and with a restart between the two presses.
+class SpeakerTest : public MenuTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // Runs frames until `done` holds, within a generous game time.
+  bool WaitFor(const std::function<bool()>& done) {
+    for (int frame = 0; frame < 600 && !done(); ++frame) Frames(1);
+    return done();
+  }
+};
+
+TEST_P(SpeakerTest, TheSpeakerLeavesMusicSwitchedOffInTheSettingsOff) {
+  const bool restartBetween = GetParam();
+  const std::string sounds = "Canvas/Menu/Buttons/Bottom/Sounds";
+  BootToMenu();
+  const float bright = Alpha(sounds);
+  ASSERT_EQ(Do("click Canvas/Menu/Buttons/Bottom/Settings"), "");
+  const std::string music = std::string(kContent) + "/SettingsPopup/Music";
+  ASSERT_EQ(Do("until " + music + " 5"), "");
+  ASSERT_EQ(Do("click " + music), "");
+  ASSERT_FALSE(game::SoundsController::instance()->isMusic);
+  ASSERT_EQ(Do("key escape"), "");
+  ASSERT_TRUE(WaitFor([&] { return !Active(kFrame); }));
+  ASSERT_EQ(Do("click " + sounds), "");
+  EXPECT_FLOAT_EQ(Alpha(sounds), bright - 0.5f);
+  EXPECT_FALSE(game::SoundsController::instance()->isSounds);
+  if (restartBetween) {
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(BootToEnd());
+    ASSERT_TRUE(WaitFor([] { return game::SoundsController::instance() && game::SoundsController::instance()->IsStarted(); }));
+    ASSERT_FLOAT_EQ(Alpha(sounds), bright - 0.5f);
+  }
+
+  ASSERT_EQ(Do("click " + sounds), "");
+  EXPECT_FLOAT_EQ(Alpha(sounds), bright);
+  const game::SoundsController& controller = *game::SoundsController::instance();
+  EXPECT_TRUE(controller.isSounds);
+  EXPECT_FALSE(controller.isMusic);
+  EXPECT_TRUE(controller.musicPlayer.mute());
+  ASSERT_TRUE(Restart());
+  const Json prefs = ReadJson(DataFile("prefs.json"));
+  EXPECT_EQ(prefs.value("Music", -1), 0) << prefs.dump();
+  EXPECT_EQ(prefs.value("Sounds", -1), 1) << prefs.dump();
+  ExpectNoWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, SpeakerTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "RestartBetween" : "OneRun"); });
+
 TEST_F(MenuTest, ReturningFromACompletedCategoryOpensTheCategoriesOnce) {
   BootToMenu();
   Controller().IsCategoryCompleted = true;

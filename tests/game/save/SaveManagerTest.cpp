@@ -87,7 +87,7 @@ TEST_F(SaveManagerTest, SaveWritesUpperCaseHexOfThePrettyJson) {
   const Json expected = Json::parse(R"({"coinsCount": 1000, "ads": true, "levelsInfo": [{
       "directoryName": "früchte", "currentLevel": 3, "lettersOppened": 0, "isLettersRemoved": false,
       "openedPictures": 0, "openedPlanks": [], "maskPath": "", "chanseUsed": false, "isNewRecord": true,
-      "levelBet": 0, "failedLevels": []}]})");
+      "levelBet": 0, "failedLevels": [], "disclosedAnswers": []}]})");
   EXPECT_EQ(stored, Hex(expected.dump(4)));
   EXPECT_EQ(stored.find_first_not_of("0123456789ABCDEF"), std::string::npos);
 }
@@ -298,14 +298,25 @@ TEST_F(SaveManagerTest, SetDirectoryStateMovesTheCategoryToTheEnd) {
   EXPECT_FALSE(again.IsCategorySaved("z"));
 }
 
-TEST_F(SaveManagerTest, DisclosedAnswersAreNotStored) {
-  SaveManager save(Settings(true));
-  LevelInfo info = save.GetDirectoryState("quiz");
-  info.DisclosedAnswers().push_back("wrong one");
-  save.SetDirectoryState(info);
-  save.Save();
-  EXPECT_EQ(ReadSave().find("wrong one"), std::string::npos);
-  EXPECT_TRUE(SaveManager(Settings(true)).GetDirectoryState("quiz").DisclosedAnswers().empty());
+// The answers out of play are kept with the record; a save written before they were kept reads as
+// it always did, with none out.
+TEST_F(SaveManagerTest, DisclosedAnswersAreStoredAndOlderSavesReadWithout) {
+  {
+    SaveManager save(Settings(false));
+    LevelInfo info = save.GetDirectoryState("quiz");
+    info.chanseUsed = true;
+    info.DisclosedAnswers().push_back("WRONG ONE");
+    save.SetDirectoryState(info);
+    save.Save();
+  }
+  const LevelInfo quiz = SaveManager(Settings(false)).GetDirectoryState("quiz");
+  EXPECT_EQ(quiz.DisclosedAnswers(), std::vector<std::string>{"WRONG ONE"});
+  EXPECT_TRUE(quiz.chanseUsed);
+
+  WriteSave(Hex(kPlainSave));
+  const SaveManager older(Settings(false));
+  ExpectPlainSaveLoaded(older);
+  EXPECT_TRUE(older.GetDirectoryState("animals").DisclosedAnswers().empty());
 }
 
 TEST_F(SaveManagerTest, ResetLettersClearsOnlyRevealedLetters) {
