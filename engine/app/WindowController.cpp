@@ -91,7 +91,7 @@ void WindowController::ToggleFullscreen() {
   if (!fullscreen) {
     // Not every window manager gives the old window back by itself.
     SDL_SetWindowSize(window_, placement_.rect.width, placement_.rect.height);
-    SDL_SetWindowPosition(window_, placement_.rect.x, placement_.rect.y);
+    MoveFrameToPlacement();
   }
   Changed();
 }
@@ -104,11 +104,27 @@ void WindowController::OnWindowEvent(const SDL_WindowEvent& event) {
   Changed();
 }
 
-void WindowController::RememberPlacement() {
-  SDL_GetWindowPosition(window_, &placement_.rect.x, &placement_.rect.y);
-  SDL_GetWindowSize(window_, &placement_.rect.width, &placement_.rect.height);
+// SDL places and reports the window's inside; the borders turn that into the frame's corner.
+SDL_Point WindowController::Borders() const {
   int top = 0, left = 0;
-  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) frame_ = {left, top};
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) return {0, 0};
+  return {left, top};
+}
+
+void WindowController::RememberPlacement() {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &placement_.rect.width, &placement_.rect.height);
+  const SDL_Point borders = Borders();
+  placement_.rect.x = x - borders.x;
+  placement_.rect.y = y - borders.y;
+}
+
+// SDL takes the borders it knows off again, so the frame lands on the remembered corner even
+// while the window manager has not told them yet.
+void WindowController::MoveFrameToPlacement() {
+  const SDL_Point borders = Borders();
+  SDL_SetWindowPosition(window_, placement_.rect.x + borders.x, placement_.rect.y + borders.y);
 }
 
 void WindowController::Changed() { changedAt_ = platform::MonotonicSeconds(); }
@@ -122,11 +138,8 @@ void WindowController::Store() {
   if (!keepsPlacement_) return;
   // The window manager may have told its borders after the last move.
   if (Windowed()) RememberPlacement();
-  WindowPlacement stored = placement_;
-  stored.rect.x -= frame_.x;
-  stored.rect.y -= frame_.y;
-  stored.fullscreen = Fullscreen();
-  SaveWindowPlacement(stored);
+  placement_.fullscreen = Fullscreen();
+  SaveWindowPlacement(placement_);
 }
 
 }  // namespace engine

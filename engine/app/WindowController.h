@@ -56,14 +56,16 @@ class WindowController {
   // Neither fullscreen nor minimized: showing the placement to come back to.
   bool Windowed() const;
   void ToggleFullscreen();
-  // Takes the window's inside rectangle and its frame's borders, as the window manager has them now.
+  SDL_Point Borders() const;  // left and top
+  // Takes the window's frame position and inside size, with the borders the window manager has told.
   void RememberPlacement();
+  // Moves the window's frame to the remembered position.
+  void MoveFrameToPlacement();
   void Changed();
   void Store();
 
   SDL_Window* window_;
-  WindowPlacement placement_;          // the windowed inside rectangle, kept while fullscreen
-  SDL_Point frame_{0, 0};              // left and top border of the windowed frame; none without a window manager
+  WindowPlacement placement_;          // the windowed frame's corner and inside size, kept while fullscreen
   bool keepsPlacement_;                // a desktop window; a web page's canvas is placed by the page
   SDL_Point minimumSize_;              // none (0 x 0) for a web page's canvas
   std::optional<double> changedAt_;    // unstored change, monotonic seconds

@@ -267,7 +267,8 @@ TEST_F(DesktopWindowTest, FullscreenSizeAndPositionSurviveARestart) {
     Command(game, "quit");
     EXPECT_EQ(game.Wait(), 0);
   }
-  EXPECT_EQ(Prefs()["windowFullscreen"], 1);
+  const Json beforeFullscreen = Prefs();
+  EXPECT_EQ(beforeFullscreen["windowFullscreen"], 1);
   {
     LauncherProcess game(Windowed());
     Command(game, "frames 2");
@@ -278,6 +279,11 @@ TEST_F(DesktopWindowTest, FullscreenSizeAndPositionSurviveARestart) {
     Shell("xdotool windowfocus --sync " + id + " key alt+Return");
     Command(game, "frames 3");
     ASSERT_TRUE(WaitFor([] { return Geometry() != "0,0,1280,1024\n"; }));
+    // Back where the window was before it went fullscreen, frame and all.
+    EXPECT_TRUE(WaitFor([&] {
+      const std::vector<int> frame = Frame();
+      return frame[0] == beforeFullscreen["windowX"] && frame[1] == beforeFullscreen["windowY"];
+    })) << Geometry() << " against " << beforeFullscreen.dump();
     Shell("xdotool windowsize " + id + " 420 720");
     ASSERT_TRUE(WaitFor([] { return Numbers(Geometry())[2] == 420; })) << Geometry();
     Shell("xdotool windowmove " + id + " 100 60");
