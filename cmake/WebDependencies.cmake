@@ -25,3 +25,4 @@ glimpse_web_library(nlohmann_json::nlohmann_json "${web_include}")
 # Threads: the browser build has none, and Threads::Threads stands for nothing.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 set(GLIMPSE_HTTP_LIBRARIES "")
+set(GLIMPSE_WINDOW_LIBRARIES "")

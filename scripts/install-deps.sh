@@ -9,7 +9,8 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libutf8proc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
-  xvfb xdotool x11-utils
+  libx11-dev
+  xvfb xdotool x11-utils openbox
 )
 
 # The status is read whole: a reader that stops at the first match could kill dpkg-query mid-write.

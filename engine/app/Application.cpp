@@ -148,8 +148,10 @@ bool Application::StartVideo() {
   if (!window_) return false;
   window_->SetIcon(options_.icon);
   renderer_ = gfx::SdlRenderer::ForWindow(window_->Native());
+  if (!renderer_) return false;
+  window_->RendererAttached();
   SDL_StartTextInput();
-  return renderer_ != nullptr;
+  return true;
 }
 
 void Application::UpdateScreenSize() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/FullscreenGrant.h"
 #include "engine/app/WindowOpening.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -29,18 +30,21 @@ std::unique_ptr<WindowController> WindowController::Open(const LaunchOptions& op
     return nullptr;
   }
   // A smaller size asked for on the command line stays possible.
-  if (opening.desktop)
-    SDL_SetWindowMinimumSize(window, std::min(kMinimumWidth, options.width), std::min(kMinimumHeight, options.height));
-  std::unique_ptr<WindowController> controller(new WindowController(window, placement, opening.desktop));
-  if (!placement.fullscreen) {
-    SDL_GetWindowPosition(window, &controller->placement_.rect.x, &controller->placement_.rect.y);
-    SDL_GetWindowSize(window, &controller->placement_.rect.width, &controller->placement_.rect.height);
-  }
+  const SDL_Point minimumSize = opening.desktop ? SDL_Point{std::min(kMinimumWidth, options.width),
+                                                            std::min(kMinimumHeight, options.height)}
+                                                : SDL_Point{0, 0};
+  std::unique_ptr<WindowController> controller(new WindowController(window, placement, opening.desktop, minimumSize));
+  if (!placement.fullscreen) controller->RememberPlacement();
   return controller;
 }
 
-WindowController::WindowController(SDL_Window* window, WindowPlacement placement, bool keepsPlacement)
-    : window_(window), placement_(placement), keepsPlacement_(keepsPlacement) {}
+WindowController::WindowController(SDL_Window* window, WindowPlacement placement, bool keepsPlacement,
+                                   SDL_Point minimumSize)
+    : window_(window), placement_(placement), keepsPlacement_(keepsPlacement), minimumSize_(minimumSize) {}
+
+void WindowController::RendererAttached() {
+  if (minimumSize_.x > 0 && minimumSize_.y > 0) SDL_SetWindowMinimumSize(window_, minimumSize_.x, minimumSize_.y);
+}
 
 WindowController::~WindowController() {
   Store();
@@ -61,6 +65,10 @@ void WindowController::SetIcon(const std::string& resource) {
 
 bool WindowController::Fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+bool WindowController::Windowed() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void WindowController::HandleKeys() {
   if (Input::GetKeyDown("f11")) ToggleFullscreen();
 }
@@ -72,6 +80,10 @@ void WindowController::OnKeyDown(const SDL_KeyboardEvent& key) {
 
 void WindowController::ToggleFullscreen() {
   const bool fullscreen = !Fullscreen();
+  if (fullscreen && !DesktopGrantsFullscreen(window_)) {
+    log::Warning("Could not switch fullscreen: no window manager on this desktop can grant it");
+    return;
+  }
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     log::Warning(std::string("Could not switch fullscreen: ") + SDL_GetError());
     return;
@@ -79,7 +91,7 @@ void WindowController::ToggleFullscreen() {
   if (!fullscreen) {
     // Not every window manager gives the old window back by itself.
     SDL_SetWindowSize(window_, placement_.rect.width, placement_.rect.height);
-    SDL_SetWindowPosition(window_, placement_.rect.x, placement_.rect.y);
+    MoveFrameToPlacement();
   }
   Changed();
 }
@@ -87,10 +99,32 @@ void WindowController::ToggleFullscreen() {
 void WindowController::OnWindowEvent(const SDL_WindowEvent& event) {
   if (event.event != SDL_WINDOWEVENT_MOVED && event.event != SDL_WINDOWEVENT_SIZE_CHANGED) return;
   // Fullscreen covers the display; the window to come back to is the one before it.
-  if (Fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) return;
-  SDL_GetWindowPosition(window_, &placement_.rect.x, &placement_.rect.y);
-  SDL_GetWindowSize(window_, &placement_.rect.width, &placement_.rect.height);
+  if (!Windowed()) return;
+  RememberPlacement();
   Changed();
+}
+
+// SDL places and reports the window's inside; the borders turn that into the frame's corner.
+SDL_Point WindowController::Borders() const {
+  int top = 0, left = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) return {0, 0};
+  return {left, top};
+}
+
+void WindowController::RememberPlacement() {
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &placement_.rect.width, &placement_.rect.height);
+  const SDL_Point borders = Borders();
+  placement_.rect.x = x - borders.x;
+  placement_.rect.y = y - borders.y;
+}
+
+// SDL takes the borders it knows off again, so the frame lands on the remembered corner even
+// while the window manager has not told them yet.
+void WindowController::MoveFrameToPlacement() {
+  const SDL_Point borders = Borders();
+  SDL_SetWindowPosition(window_, placement_.rect.x + borders.x, placement_.rect.y + borders.y);
 }
 
 void WindowController::Changed() { changedAt_ = platform::MonotonicSeconds(); }
@@ -102,6 +136,8 @@ void WindowController::Update() {
 void WindowController::Store() {
   changedAt_.reset();
   if (!keepsPlacement_) return;
+  // The window manager may have told its borders after the last move.
+  if (Windowed()) RememberPlacement();
   placement_.fullscreen = Fullscreen();
   SaveWindowPlacement(placement_);
 }

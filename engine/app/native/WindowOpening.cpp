@@ -2,10 +2,26 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// A first window leaves this share of the display's usable height for its title bar and borders,
+// which are not known before the window manager has framed it.
+constexpr float kFirstWindowShareOfHeight = 0.92f;
+
+// The launch size, shrunk as a whole where it does not fit the display, so the game's shape stays.
+DesktopRect FirstWindow(const LaunchOptions& options, const DesktopRect& display) {
+  const float scale = std::min({1.0f, static_cast<float>(display.width) / static_cast<float>(options.width),
+                                kFirstWindowShareOfHeight * static_cast<float>(display.height) /
+                                    static_cast<float>(options.height)});
+  const int width = static_cast<int>(std::lround(static_cast<float>(options.width) * scale));
+  const int height = static_cast<int>(std::lround(static_cast<float>(options.height) * scale));
+  return {display.x + (display.width - width) / 2, display.y + (display.height - height) / 2, width, height};
+}
 
 std::vector<DesktopRect> UsableDisplays() {
   std::vector<DesktopRect> displays;
@@ -20,8 +36,8 @@ std::vector<DesktopRect> UsableDisplays() {
 
 }  // namespace
 
-// The stored placement, else the launch size centred on the first display; either fitted to the
-// displays. A size from the command line is taken as it is.
+// The stored placement, else the launch size centred on the first display's usable area (shrunk
+// to fit it); either fitted to the displays. A size from the command line is taken as it is.
 WindowOpening PlanWindowOpening(const LaunchOptions& options, int minimumWidth, int minimumHeight) {
   if (options.sizeGiven)
     return {{{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height}, false}, true};
@@ -30,15 +46,17 @@ WindowOpening PlanWindowOpening(const LaunchOptions& options, int minimumWidth, 
   if (std::optional<WindowPlacement> stored = LoadWindowPlacement()) {
     placement = *stored;
   } else if (!displays.empty()) {
-    const DesktopRect& first = displays.front();
-    placement.rect.x = first.x + (first.width - options.width) / 2;
-    placement.rect.y = first.y + (first.height - options.height) / 2;
+    placement.rect = FirstWindow(options, displays.front());
   }
   return {FitToDisplays(placement, displays, minimumWidth, minimumHeight), true};
 }
 
+// The screens are laid out for portrait shapes only: a landscape launch size shows the default
+// portrait shape letterboxed, as a window dragged wider does.
 float GameAspect(const LaunchOptions& options) {
-  return static_cast<float>(options.width) / static_cast<float>(options.height);
+  const LaunchOptions portrait;
+  const LaunchOptions& shape = options.width > options.height ? portrait : options;
+  return static_cast<float>(shape.width) / static_cast<float>(shape.height);
 }
 
 }  // namespace engine
