@@ -32,8 +32,8 @@ class SmallButtonsTest : public LevelPlayFixture {
     ExpectLogged("no sound blup");
   }
   size_t Blups() const {
-    return static_cast<size_t>(
-        std::count_if(Logged().begin(), Logged().end(), [](const std::string& line) { return line == "no sound blup"; }));
+    return static_cast<size_t>(std::count_if(Logged().begin(), Logged().end(),
+                                             [](const std::string& line) { return line == "no sound blup"; }));
   }
   // A press and release at a screen point, a frame each, as a finger makes them.
   void TapAt(engine::Vec2 point) {
