@@ -59,7 +59,7 @@ std::vector<FocusCandidate> Focusable(const std::vector<DrawItem>& items, const 
   return found;
 }
 
-void Navigate(const std::vector<FocusCandidate>& buttons) {
+void Navigate(const std::vector<FocusCandidate>& buttons, const KeyScope& scope) {
   if (buttons.empty()) return;
   Button* from = focused.Get();
   Button* next = nullptr;
@@ -71,7 +71,7 @@ void Navigate(const std::vector<FocusCandidate>& buttons) {
       Vec2 direction;  // screen pixels, y down
     } kArrows[] = {{"left", {-1, 0}}, {"right", {1, 0}}, {"up", {0, -1}}, {"down", {0, 1}}};
     for (const auto& arrow : kArrows) {
-      if (!Input::GetKeyDown(arrow.key)) continue;
+      if (!Input::GetKeyDown(arrow.key) || scope.OwnsKey(arrow.key)) continue;
       // The first arrow only shows where the focus starts.
       next = from ? NearestInDirection(buttons, from, arrow.direction) : NextInReadingOrder(buttons, nullptr, 1);
       break;
@@ -109,6 +109,18 @@ KeyScope* KeyScope::TopMost() {
   return topMost.Get();
 }
 
+bool KeyScope::OwnsKey(std::string_view name) const {
+  for (const std::string& own : ownKeys_)
+    if (own == name) return true;
+  return false;
+}
+
+bool KeyScope::KeyPressed(const Object& object, std::string_view name) {
+  if (!Input::GetKeyDown(name)) return false;
+  KeyScope* own = Of(object);
+  return own && own == TopMost();
+}
+
 bool KeyScope::BackPressed(const Object& object) {
   if (!Input::GetKeyDown("escape")) return false;
   KeyScope* own = Of(object);
@@ -118,6 +130,11 @@ bool KeyScope::BackPressed(const Object& object) {
 
 void KeyScope::Deserialize(const Json& fields, TemplateContext& context) {
   context.Bind(fields, "defaultButton", defaultButton_);
+  ownKeys_.clear();
+  if (auto keys = fields.find("ownKeys"); keys != fields.end() && keys->is_array()) {
+    for (const Json& key : *keys)
+      if (key.is_string()) ownKeys_.push_back(key.get<std::string>());
+  }
 }
 
 void KeyNavigation::Process(World& world) {
@@ -138,7 +155,7 @@ void KeyNavigation::Process(World& world) {
   bool stillThere = false;
   for (const FocusCandidate& candidate : buttons) stillThere = stillThere || focused == candidate.button;
   if (!stillThere) focused.Reset();
-  Navigate(buttons);
+  Navigate(buttons, *top);
   Activate(*top);
 }
 

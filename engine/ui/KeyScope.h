@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
@@ -24,6 +28,15 @@ class KeyScope : public Component {
   Button* defaultButton() const { return defaultButton_.Get(); }
   void SetDefaultButton(Button* button) { defaultButton_ = Ref<Button>(button); }
 
+  // Arrow keys the screen acts on itself (a pager takes "left" and "right"): the focus ring
+  // leaves them to it.
+  const std::vector<std::string>& ownKeys() const { return ownKeys_; }
+  bool OwnsKey(std::string_view name) const;
+
+  // True on the frame the key went down when the nearest scope at or above `object` is this
+  // frame's top-most scope: a screen beneath another reads no keys.
+  static bool KeyPressed(const Object& object, std::string_view name);
+
   // True on the frame Escape (or the platform back key) went down when the nearest scope at or
   // above `object` is this frame's top-most scope. An object under no scope reads Escape only
   // while no scope is on screen. Components that go back on Escape ask this, not the raw key.
@@ -35,11 +48,12 @@ class KeyScope : public Component {
   // The nearest enabled scope at or above `object`.
   static KeyScope* Of(const Object& object);
 
-  // Fields: "defaultButton" (path of a Button inside the template).
+  // Fields: "defaultButton" (path of a Button inside the template), "ownKeys" (key names).
   void Deserialize(const Json& fields, TemplateContext& context) override;
 
  private:
   Ref<Button> defaultButton_;
+  std::vector<std::string> ownKeys_;
 };
 
 // The keyboard's frame step: decides the top-most scope, then Enter/Space, Tab/arrows and the

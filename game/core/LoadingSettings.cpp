@@ -32,13 +32,15 @@ const LocalizedLoadingSteps& LoadingSettings::MessagesOf(const std::string& lang
 }
 
 LoadingStepData LoadingSettings::getByTypeAndLanguage(LoadingStepType type, const std::string& language) const {
-  for (const LoadingStepData& step : MessagesOf(language).localizedLoadingSteps) {
+  const LocalizedLoadingSteps& messages = MessagesOf(language);
+  for (const LoadingStepData& step : messages.localizedLoadingSteps) {
     if (step.type == type) return step;
   }
-  // A step must keep its own kind, or its result would be taken for another kind's.
+  // A step must keep its own kind, or its result would be taken for another kind's; its texts stay
+  // in the player's language.
   engine::log::Warning("No loading texts for the " + KindName(type) + " step in " + language +
-                       "; using the default texts");
-  return DefaultLoadingStepData(type);
+                       "; using the language's starting and error messages");
+  return {type, messages.startingMessage, messages.unknownErrorMessage};
 }
 
 std::string LoadingSettings::getDefaultLoadingBarMessage(const std::string& language) const {

@@ -1,6 +1,7 @@
 #include "game/menus/Gallery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -74,8 +75,45 @@ void Gallery::OnStart(const Category& shown) {
 }
 
 void Gallery::Update() {
-  if (engine::ui::KeyScope::BackPressed(gameObject())) Close();
+  if (engine::ui::KeyScope::BackPressed(gameObject())) {
+    Close();
+    return;
+  }
+  if (!browsable) return;
+  if (engine::ui::KeyScope::KeyPressed(gameObject(), "right")) OnArrowRight();
+  if (engine::ui::KeyScope::KeyPressed(gameObject(), "left")) OnArrowLeft();
 }
+
+void Gallery::OnScroll(const engine::ui::PointerEventData& data) {
+  if (!browsable) return;
+  // The wheel turned towards the player, or a touchpad pushed to the right, goes forward.
+  const engine::Vec2 notches = data.scrollDelta;
+  wheelNotches += std::fabs(notches.x) > std::fabs(notches.y) ? notches.x : -notches.y;
+  if (std::fabs(wheelNotches) < 1) return;
+  const bool forward = wheelNotches > 0;
+  wheelNotches = 0;
+  if (forward) {
+    OnArrowRight();
+  } else {
+    OnArrowLeft();
+  }
+}
+
+void Gallery::OnDrag(const engine::ui::PointerEventData& data) {
+  if (!browsable || swiped) return;
+  const float across = data.position.x - data.pressPosition.x;
+  const float along = data.position.y - data.pressPosition.y;
+  if (std::fabs(across) <= kSwipeToPage || std::fabs(across) <= std::fabs(along)) return;
+  swiped = true;
+  // The finger pulls the next level in from the right.
+  if (across < 0) {
+    OnArrowRight();
+  } else {
+    OnArrowLeft();
+  }
+}
+
+void Gallery::OnEndDrag(const engine::ui::PointerEventData&) { swiped = false; }
 
 // The circle sits on the canvas, not in the gallery: it must not outlive a gallery closed while loading.
 void Gallery::OnDestroy() {
@@ -125,6 +163,7 @@ engine::Task Gallery::Prepare() {
   gameObject().SetActive(true);
   if (back) back->onClick().AddListener([this] { Close(); });
   SetValues();
+  browsable = true;
   engine::ui::ScreenTransition::Begin();
   if (group) group->SetAlpha(1);
 }

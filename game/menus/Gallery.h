@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/ui/PointerEvents.h"
 #include "game/content/Category.h"
 #include "game/save/FailedLevel.h"
 #include "game/services/ThemeColor.h"
@@ -24,11 +25,18 @@ class SpriteColor;
 
 // The solved levels of a completed category, one at a time: picture (or riddle text), number, answer
 // and the coins it gave. It loads every picture first, invisible behind a loading circle, and only
-// then shows itself; a picture that cannot be loaded replaces it with the error popup.
-class Gallery : public engine::Component {
+// then shows itself; a picture that cannot be loaded replaces it with the error popup. Besides its
+// arrows, the Left and Right keys, the wheel and a sideways swipe page it.
+class Gallery : public engine::Component,
+                public engine::ui::IScrollHandler,
+                public engine::ui::IDragHandler,
+                public engine::ui::IEndDragHandler {
   ENGINE_COMPONENT("Gallery")
 
  public:
+  // Sideways travel, in canvas units, that turns a drag into a page.
+  static constexpr float kSwipeToPage = 120;
+
   void Deserialize(const engine::Json& fields, engine::TemplateContext& context) override;
 
   void OnStart(const Category& shown);
@@ -36,6 +44,10 @@ class Gallery : public engine::Component {
   void OnArrowLeft();
   // Fills the view for the level at `pointer`.
   void SetValues();
+
+  void OnScroll(const engine::ui::PointerEventData& data) override;
+  void OnDrag(const engine::ui::PointerEventData& data) override;
+  void OnEndDrag(const engine::ui::PointerEventData& data) override;
 
   engine::Ref<engine::ui::Button> back;
   engine::Ref<engine::ui::Button> arrowRight;
@@ -70,6 +82,9 @@ class Gallery : public engine::Component {
   std::map<int, std::shared_ptr<engine::gfx::Sprite>> combined;
   engine::Ref<engine::ui::CanvasGroup> group;
   engine::Ref<engine::Object> loadingCircle;
+  bool browsable = false;  // every picture loaded and the view filled
+  bool swiped = false;     // this drag has turned its page
+  float wheelNotches = 0;  // towards the next page, until a whole notch
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "game/popups/GdprConfirmPopup.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/LanguagesPopup.h"
-#include "game/popups/MoreGamesPopup.h"
 #include "game/popups/PopupButtons.h"
 #include "game/popups/SettingsPopup.h"
 #include "game/services/SoundIcon.h"
@@ -89,12 +88,6 @@ engine::Task MainMenuManager::StartUp() {
   OnClick(play, [this] { PlayHandler(); });
   OnClick(exit, [] { engine::platform::RequestQuit(); });
   OnClick(sounds, [this] { Utils::ToggleSoundsAndMusic(sounds.Get()); });
-  OnClick(moregames, [] {
-    SoundsController::PlayShared("blup");
-    if (GenericPopupController* popups = GenericPopupController::Shared()) {
-      popups->Open<MoreGamesPopup>(ThemeColorEnum::Light);
-    }
-  });
   if (controller->IsCategoryCompleted) {
     controller->IsCategoryCompleted = false;
     PlayHandler();

@@ -31,6 +31,7 @@ class MainMenuManager : public engine::Component {
   engine::Ref<engine::ui::Button> sounds;
   engine::Ref<engine::ui::Button> settings;
   engine::Ref<engine::ui::Button> debug;
+  // Shown by the setting isMoreGamesEnabled; its own MoreGamesButton opens the list.
   engine::Ref<engine::ui::Button> moregames;
 
  protected:

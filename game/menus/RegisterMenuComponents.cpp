@@ -6,6 +6,7 @@
 #include "game/menus/FadingLine.h"
 #include "game/menus/Gallery.h"
 #include "game/menus/MainMenuManager.h"
+#include "game/menus/MoreGamesButton.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterMenuComponents() {
   ComponentRegistry::Register<DebugButton>();
   ComponentRegistry::Register<Gallery>();
   ComponentRegistry::Register<FadingLine>();
+  ComponentRegistry::Register<MoreGamesButton>();
 }
 
 }  // namespace game

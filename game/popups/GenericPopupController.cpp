@@ -39,6 +39,12 @@ std::string GenericPopupController::PageTitle(engine::Object* page) {
   return Utils::Capitalize(controller->GetLocalizedValue(popup->title()));
 }
 
+engine::Object* GenericPopupController::OpenTemplate(const std::string& name, ThemeColorEnum color) {
+  engine::Object* page = OpenPage(engine::Templates::LoadPrefab(name));
+  if (page && container) container->SetColor(color);
+  return page;
+}
+
 engine::Object* GenericPopupController::OpenPage(const std::optional<engine::Prefab>& prefab) {
   if (!prefab) {
     engine::log::Error("Popup template not found");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,6 +35,9 @@ class GenericPopupController : public engine::Component {
     if (container && !settings.title.empty()) container->SetTitle(settings.title);
     return page;
   }
+  // Opens a popup template named in a scene or template ("GenericPopups/MoreGamesPopup"); the page,
+  // or null when the template is missing.
+  engine::Object* OpenTemplate(const std::string& name, ThemeColorEnum color);
   template <class T>
   T* OpenNextPage() {
     return Typed<T>(PushPage(PopupTemplate<T>()));

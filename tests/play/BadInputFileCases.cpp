@@ -326,7 +326,8 @@ std::vector<BadInputCase> SettingsCases() {
          EditJson(Settings(t, "Loading"), [](Json& loading) {
            loading["localizations"][0]["messages"]["localizedLoadingSteps"][0]["type"] = 99;
          });
-         t.ExpectLogged("No loading texts for the settings step in english; using the default texts");
+         t.ExpectLogged(
+             "No loading texts for the settings step in english; using the language's starting and error messages");
          BootsToTheMenu(t);
          ProgressKept(t);
        }},

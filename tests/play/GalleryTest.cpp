@@ -13,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyScope.h"
 #include "game/menus/Gallery.h"
 #include "game/menus/LoadingCircle.h"
 #include "game/popups/ErrorPopup.h"
@@ -347,6 +348,47 @@ TEST_F(GalleryTest, EscapeAndBackCloseIt) {
   EXPECT_FALSE(LoadingCircleShown()) << "no circle is left spinning";
   Frames(60);
   EXPECT_FALSE(Shown(kPopup));
+}
+
+// Besides its arrows, the keys, the wheel and a sideways swipe page the gallery; the keys are the
+// gallery's, not the focus ring's, and a drag up or down turns no page.
+struct PagingWay {
+  const char* name;
+  std::string forward;
+  std::string backward;
+};
+
+TEST_F(GalleryTest, KeysWheelAndSwipePageIt) {
+  Save(Json::array({Completed("fruit_veg")}));
+  BootToMenu();
+  const std::string card = kGallery + "/Body/Card";
+  const PagingWay ways[] = {
+      {"arrow keys", "key right", "key left"},
+      {"wheel", "scroll " + card + " 1", "scroll " + card + " -1"},
+      {"swipe", "drag " + card + " -300 0", "drag " + card + " 300 0"},
+  };
+  for (const PagingWay& way : ways) {
+    SCOPED_TRACE(way.name);
+    ASSERT_NE(OpenGallery("fruit_veg"), nullptr);
+    CountBlups();
+    const size_t blupsBefore = Blups();
+    ASSERT_EQ(Do(way.backward), "");
+    EXPECT_EQ(Number(), "1") << "nothing before the first level";
+    ASSERT_EQ(Do(way.forward), "");
+    EXPECT_EQ(Number(), "2");
+    ASSERT_EQ(Do(way.forward), "");
+    EXPECT_EQ(Number(), "3");
+    ASSERT_EQ(Do(way.backward), "");
+    EXPECT_EQ(Number(), "2");
+    EXPECT_EQ(Blups() - blupsBefore, 3u);
+    EXPECT_EQ(engine::ui::KeyNavigation::Focused(), nullptr) << "the focus ring stays where it was";
+    ASSERT_EQ(Do("drag " + card + " 0 -300"), "");
+    EXPECT_EQ(Number(), "2") << "a drag up is no swipe";
+    ASSERT_EQ(Do("key escape"), "");
+    Frames(1);
+    ASSERT_EQ(Showing(), nullptr);
+    BackToRoot();
+  }
 }
 
 // Whatever the shipped pack holds (riddles, four pictures, answer variants), the gallery of every

@@ -249,19 +249,42 @@ TEST_F(LevelTest, ASwipeOverTwoHundredUnitsClearsTheAnswerOnce) {
   EXPECT_EQ(SlotsText(), ".....");
 }
 
-TEST_F(LevelTest, AGermanLevelPlaysWithItsUmlauts) {
-  WritePreferences(R"({"lang_chosen": 1, "language": "german"})");
-  ASSERT_TRUE(Start());
-  ASSERT_TRUE(BootToEnd());
-  OpenLevelAt("household", 4);  // "tür"
-  EXPECT_EQ(LevelStateController::rightAnswerNoSpaces, "t\xc3\xbcr");
-  Type("T\xc3\x9c");  // "TÜ" typed upper case
-  EXPECT_EQ(SlotsText(), "T\xc3\x9c.");
-  ClickWord("r");
-  Frames(2);
-  EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
-  ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
-  EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), "T\xc3\x9cR");
+// Letters beyond English are letters of their own on the board: typed in either case or pressed.
+struct OwnLettersCase {
+  const char* language;
+  const char* folder;
+  int level;
+  const char* answer;   // as stored, without spaces
+  const char* typed;    // the first letters, typed upper case
+  const char* clicked;  // the rest, pressed on the board
+  const char* typedSlots;
+  const char* shown;  // the answer on the win screen
+};
+
+TEST_F(LevelTest, LevelsPlayWithTheirLanguagesOwnLetters) {
+  const OwnLettersCase cases[] = {
+      {"german", "household", 4, "t\xc3\xbcr", "T\xc3\x9c", "r", "T\xc3\x9c.", "T\xc3\x9cR"},  // tür
+      // самолёт: ё is its own letter, never written as е
+      {"russian", "transport", 12, "\xd1\x81\xd0\xb0\xd0\xbc\xd0\xbe\xd0\xbb\xd1\x91\xd1\x82",
+       "\xd0\xa1\xd0\x90\xd0\x9c\xd0\x9e\xd0\x9b", "\xd1\x91\xd1\x82",
+       "\xd0\xa1\xd0\x90\xd0\x9c\xd0\x9e\xd0\x9b..",
+       "\xd0\xa1\xd0\x90\xd0\x9c\xd0\x9e\xd0\x9b\xd0\x81\xd0\xa2"},
+  };
+  for (const OwnLettersCase& c : cases) {
+    SCOPED_TRACE(c.language);
+    WritePreferences(std::string(R"({"lang_chosen": 1, "language": ")") + c.language + "\"}");
+    ASSERT_TRUE(Restart());
+    ASSERT_TRUE(BootToEnd());
+    OpenLevelAt(c.folder, c.level);
+    EXPECT_EQ(LevelStateController::rightAnswerNoSpaces, c.answer);
+    Type(c.typed);
+    EXPECT_EQ(SlotsText(), c.typedSlots);
+    ClickWord(c.clicked);
+    Frames(2);
+    EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
+    ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
+    EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), c.shown);
+  }
 }
 
 // A language chosen from inside a level clears the revealed letters of every category, the one

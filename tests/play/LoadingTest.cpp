@@ -240,12 +240,11 @@ TEST_P(MissingAssetTest, IsAnEmptyEntryAndLoadingGoesOn) {
 }
 
 // The texts of a step kind the loading settings lack, in the player's language: the step still
-// runs as its own kind with the default texts of that kind.
+// runs as its own kind, with that language's starting and error messages.
 struct StepTexts {
   std::string name;
   std::function<void(Json& steps)> edit;  // the german `localizedLoadingSteps`
   std::vector<std::string> logged;
-  bool breakGameSettings = false;
   friend void PrintTo(const StepTexts& texts, std::ostream* out) { *out << texts.name; }
 };
 
@@ -272,31 +271,55 @@ INSTANTIATE_TEST_SUITE_P(
         StepTexts{"ResourcesEntryWithoutTexts", [](Json& steps) { steps[1] = {{"type", 1}}; }, {}},
         StepTexts{"EveryEntryDeleted", [](Json& steps) { steps = Json::array(); },
                   {kNoTexts + "settings step in german", kNoTexts + "game_data step in german",
-                   kNoTexts + "resources step in german"}},
-        StepTexts{"SettingsEntryDeletedAndSettingsMissing", [](Json& steps) { EraseType(steps, 0); },
-                  {kNoTexts + "settings step in german", "no JSON record at 'details/settings/Game'"}, true}),
+                   kNoTexts + "resources step in german"}}),
     [](const ::testing::TestParamInfo<StepTexts>& info) { return info.param.name; });
 
-TEST_P(StepTextsTest, FallBackToTheDefaultTextsOfTheKind) {
+TEST_P(StepTextsTest, StepsWithoutTextsStillRunAsTheirKind) {
   CopyResources();
   Json loading = ReadJson(Settings("Loading"));
   ASSERT_EQ(loading["localizations"][1]["filename"], "german");
   GetParam().edit(loading["localizations"][1]["messages"]["localizedLoadingSteps"]);
   WriteJson(Settings("Loading"), loading);
-  if (GetParam().breakGameSettings) fs::remove(Settings("Game"));
   WriteJson(DataFile("prefs.json"), {{"lang_chosen", 1}, {"language", "german"}});
   for (const auto& line : GetParam().logged) ExpectLogged(line);
   ASSERT_TRUE(Start());
-  if (GetParam().breakGameSettings) {
-    ASSERT_EQ(Do("until Canvas/GenericPopupContainer 10"), "");
-    Frames(3);
-    EXPECT_EQ(PopupMessage(), kSettingsError);
-    return;
-  }
   ASSERT_TRUE(BootToEnd());
   Frames(5);
   EXPECT_EQ(Find("Canvas/GenericPopupContainer"), nullptr);
   EXPECT_EQ(Controller().GetLocalizedValue(game::LocalizationItemType::play_button), "Spielen");
+}
+
+// A failing step whose kind has no texts in the player's language tells the player in that
+// language: its error message and title, never the English ones.
+class StepWithoutTextsFailsTest : public LoadingTest, public ::testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(Loading, StepWithoutTextsFailsTest,
+                         ::testing::Values("english", "german", "french", "spanish", "russian"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST_P(StepWithoutTextsFailsTest, ShowsTheLanguagesOwnErrorMessage) {
+  const std::string language = GetParam();
+  CopyResources();
+  Json loading = ReadJson(Settings("Loading"));
+  Json* messages = nullptr;
+  for (Json& localization : loading["localizations"]) {
+    if (localization["filename"] == language) messages = &localization["messages"];
+  }
+  ASSERT_NE(messages, nullptr);
+  EraseType((*messages)["localizedLoadingSteps"], 0);
+  const std::string errorMessage = (*messages)["unknownErrorMessage"];
+  const std::string title = (*messages)["errorPopupTitle"];
+  ASSERT_FALSE(errorMessage.empty());
+  WriteJson(Settings("Loading"), loading);
+  fs::remove(Settings("Game"));
+  WriteJson(DataFile("prefs.json"), {{"lang_chosen", 1}, {"language", language}});
+  ExpectLogged(kNoTexts + "settings step in " + language);
+  ExpectLogged("no JSON record at 'details/settings/Game'");
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(Do("until Canvas/GenericPopupContainer 10"), "");
+  for (int frame = 0; frame < 600 && PopupMessage() != errorMessage; ++frame) Frames(1);
+  EXPECT_EQ(PopupMessage(), errorMessage);
+  EXPECT_EQ(TextAt("Canvas/GenericPopupContainer/Wrapper/Frame/TitleBar/Title"), title);
 }
 
 }  // namespace

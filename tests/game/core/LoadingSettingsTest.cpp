@@ -53,18 +53,20 @@ TEST(LoadingSettings, LookupsUseTheFirstLanguageAndTheFirstStepOfAType) {
   EXPECT_EQ(settings.getStartingMessage("english"), "Let's get started!");
 }
 
-TEST(LoadingSettings, AStepKindWithoutTextsKeepsItsKindAndGetsItsDefaultTexts) {
+TEST(LoadingSettings, AStepKindWithoutTextsKeepsItsKindAndTakesTheLanguagesOwnMessages) {
   std::vector<std::string> logged;
   engine::log::SetSink([&](engine::log::Level, std::string_view line) { logged.emplace_back(line); });
-  const LoadingSettings settings = TwoLanguagesSharingAFilename();
+  LoadingSettings settings = TwoLanguagesSharingAFilename();
+  settings.localizations[1].messages.startingMessage = "Los geht's!";
+  settings.localizations[1].messages.unknownErrorMessage = "Etwas ist schiefgelaufen.";
   for (const LoadingStepType type : {LoadingStepType::settings, LoadingStepType::resources}) {
     const LoadingStepData missing = settings.getByTypeAndLanguage(type, "german");
-    EXPECT_EQ(missing, DefaultLoadingStepData(type));
-    EXPECT_EQ(missing.type, type);
+    EXPECT_EQ(missing, (LoadingStepData{type, "Los geht's!", "Etwas ist schiefgelaufen."}));
   }
   engine::log::SetSink({});
   ASSERT_EQ(logged.size(), 2u);
-  EXPECT_EQ(logged[1], "No loading texts for the resources step in german; using the default texts");
+  EXPECT_EQ(logged[1],
+            "No loading texts for the resources step in german; using the language's starting and error messages");
 }
 
 TEST(LoadingSettings, LookupIsCaseSensitiveAndAnUnknownLanguageGetsNewRecordTexts) {
