@@ -30,7 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 
-const fs::path kShippedResources = fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources";
 const std::string kGallery = "Canvas/Gallery";
 const std::string kLeft = kGallery + "/Body/Answer/ArrowLeft";
 const std::string kRight = kGallery + "/Body/Answer/ArrowRight";

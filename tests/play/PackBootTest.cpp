@@ -15,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 
-const fs::path kShippedResources = fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources";
 
 
 // A player who chose English and has played one category to `currentLevel`.

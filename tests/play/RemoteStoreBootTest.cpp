@@ -15,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::LoopbackHttpServer;
 
-const fs::path kShippedResources = fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources";
 const char* kBar = "Canvas/LoadingScreen/Bar/LoadingBar";
 
 std::string ReadBytes(const fs::path& file) {

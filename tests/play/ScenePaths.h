@@ -10,6 +10,9 @@ inline constexpr const char* kSettingsError = "Something went wrong while loadin
 inline constexpr const char* kDataError = "Something went wrong while loading game data. Please try again later!";
 inline constexpr const char* kResourcesError = "Something went wrong while loading resources. Please try again later!";
 
+// The resource tree the game ships with.
+inline const std::filesystem::path kShippedResources = std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources";
+
 // Object paths of the real scenes that many play tests click or read.
 inline constexpr const char* kPopup = "Canvas/GenericPopupContainer";
 inline constexpr const char* kFrame = "Canvas/GenericPopupContainer/Wrapper/Frame";
