@@ -15,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Json;
 
-
-
 // A player who chose English and has played one category to `currentLevel`.
 class PackBootFixture : public LevelPlayFixture {
  protected:
