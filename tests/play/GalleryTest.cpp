@@ -147,16 +147,6 @@ class GalleryTest : public LevelPlayFixture {
   static std::vector<std::shared_ptr<engine::gfx::Sprite>> PicturesOf(const game::Level& level) {
     return Controller().ResourcesManager().Get<game::LevelImagesResource>(level)->GetAll();
   }
-
-  // Arrow clicks find the "blup" clip missing from here on, and each logs its name.
-  void CountBlups() {
-    game::SoundsController::instance()->soundsBag.erase("blup");
-    ExpectLogged("no sound blup");
-  }
-  size_t Blups() const {
-    return static_cast<size_t>(std::count_if(Logged().begin(), Logged().end(),
-                                             [](const std::string& line) { return line == "no sound blup"; }));
-  }
 };
 
 // The player pages a completed category from its first level to its last and back: the ends do

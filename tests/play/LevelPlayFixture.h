@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -16,12 +17,23 @@
 #include "game/level/LetterField.h"
 #include "game/level/LevelFrontendController.h"
 #include "game/level/LevelStateController.h"
+#include "game/services/SoundsController.h"
 #include "tests/play/PlayFixture.h"
 #include "tests/game/save/SaveFile.h"
 
 // Starts levels of the real game headless and plays them the way a player does.
 class LevelPlayFixture : public PlayFixture {
  protected:
+  // The "blup" clip is missing from here on, so each time a button plays it, it logs its name.
+  void CountBlups() {
+    game::SoundsController::instance()->soundsBag.erase("blup");
+    ExpectLogged("no sound blup");
+  }
+  size_t Blups() const {
+    return static_cast<size_t>(std::count_if(Logged().begin(), Logged().end(),
+                                             [](const std::string& line) { return line == "no sound blup"; }));
+  }
+
   // Boots, makes `folder` the current category and opens the level screen on its current level.
   void OpenLevel(const std::string& folder) {
     ASSERT_TRUE(Start());

@@ -26,15 +26,6 @@ class SmallButtonsTest : public LevelPlayFixture {
     ASSERT_TRUE(BootToEnd());
     Frames(5);
   }
-  // "blup" is missing from here on, so each time it plays it logs its name.
-  void CountBlups() {
-    game::SoundsController::instance()->soundsBag.erase("blup");
-    ExpectLogged("no sound blup");
-  }
-  size_t Blups() const {
-    return static_cast<size_t>(std::count_if(Logged().begin(), Logged().end(),
-                                             [](const std::string& line) { return line == "no sound blup"; }));
-  }
   // A press and release at a screen point, a frame each, as a finger makes them.
   void TapAt(engine::Vec2 point) {
     app_->RunFrame([&] { engine::Input::PointerDown(point); });
