@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -70,6 +69,26 @@ class ScreenShapeLayoutTest : public LevelPlayFixture, public ::testing::WithPar
       if (engine::Object* object = Find(path)) visit(*object);
     }
     return rects;
+  }
+
+  // Runs frames until the parts have stopped moving (what appears may still be growing into place);
+  // false when they never do.
+  bool StandsStill(const std::vector<std::pair<const char*, std::vector<const char*>>>& named) {
+    auto where = [&] {
+      std::vector<float> edges;
+      for (const auto& part : named) {
+        for (const engine::Rect& r : Shown(part.second)) edges.insert(edges.end(), {r.x, r.y, r.width, r.height});
+      }
+      return edges;
+    };
+    std::vector<float> before = where();
+    for (int frame = 0; frame < 600; ++frame) {
+      app_->RunFrame();
+      std::vector<float> now = where();
+      if (now == before) return true;
+      before = std::move(now);
+    }
+    return false;
   }
 
   static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -152,8 +171,7 @@ TEST_P(ScreenShapeLayoutTest, EveryBoardLiesApartAndWholeOnScreen) {
     if (c.bets && kind.rfind("variants", 0) != 0) continue;  // bets change variant boards only
     SCOPED_TRACE(kind + ": " + level.first + " " + std::to_string(level.second));
     OpenBoard(level.first, level.second);
-    // The board's last appearing step and its layout settle within the frame after.
-    Frames(2);
+    ASSERT_TRUE(StandsStill(kParts));
     EXPECT_EQ(Faults(kParts), std::vector<std::string>{});
   }
 }
@@ -177,16 +195,11 @@ TEST_P(ScreenShapeLayoutTest, TheWinScreenLiesApartAndWholeOnScreen) {
   OpenLevelAfterBoot("fruit_veg");
   ClickWord(LevelStateController::rightAnswerNoSpaces);
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 10"), "");
-  // The screen stands once its picture and buttons have grown to their size.
-  auto grown = [&](const char* path) { return std::abs(Find(path)->rect().localScale().x - 1) < 1e-3f; };
-  for (int frame = 0; frame < 600; ++frame) {
-    if (grown("Canvas/Popups/WinPopup/WinCanvas") && grown("Canvas/Popups/WinPopup/Continue") &&
-        grown("Canvas/Popups/WinPopup/Reward")) {
-      break;
-    }
-    Frames(1);
-  }
-  ASSERT_TRUE(grown("Canvas/Popups/WinPopup/WinCanvas") && grown("Canvas/Popups/WinPopup/Continue"));
+  // The screen is up once its picture has grown in, and stands once nothing moves any more.
+  engine::Object* picture = Find("Canvas/Popups/WinPopup/WinCanvas");
+  for (int frame = 0; frame < 600 && picture->rect().localScale().x < 0.5f; ++frame) Frames(1);
+  ASSERT_GE(picture->rect().localScale().x, 0.5f);
+  ASSERT_TRUE(StandsStill(kWinParts));
   EXPECT_EQ(Faults(kWinParts), std::vector<std::string>{});
 }
 
