@@ -6,6 +6,7 @@
 
 #include "engine/gfx/Texture.h"
 #include "engine/ui/DrawWorld.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/ScreenTransition.h"
 #include "tests/play/LevelPlayFixture.h"
@@ -26,8 +27,8 @@ struct BarCase {
   friend void PrintTo(const BarCase& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
 };
 
-// The category cards' progress bars: a fill that shows the solved share inside its track.
-class CategoryBarLookTest : public LevelPlayFixture, public ::testing::WithParamInterface<BarCase> {
+// Progress bars: a fill that shows a share inside its rounded track.
+class BarLookFixture : public LevelPlayFixture {
  protected:
   // Food one category of three complete, and animals (in nature) 3 levels of 24 solved.
   void BootWithSomeProgress(const std::string& language = "english") {
@@ -62,6 +63,34 @@ class CategoryBarLookTest : public LevelPlayFixture, public ::testing::WithParam
   }
 };
 
+class CategoryBarLookTest : public BarLookFixture, public ::testing::WithParamInterface<BarCase> {};
+
+struct ScreenSize {
+  int width;
+  int height;
+  friend void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+};
+
+class LoadingBarLookTest : public BarLookFixture, public ::testing::WithParamInterface<ScreenSize> {};
+
+// Pixels (x,y from the top) in `area` that `fill` paints where its track does not: the frame with
+// everything, without the fill, and without the fill and the track (`bare`: what hides the track).
+std::vector<std::string> PaintedOutside(const engine::gfx::Texture& whole, const engine::gfx::Texture& withoutFill,
+                                        const engine::gfx::Texture& bare, const engine::Rect& area, int& painted) {
+  std::vector<std::string> outside;
+  painted = 0;
+  for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+    for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+      const int row = whole.Height() - 1 - y;
+      const bool byFill = whole.GetPixel(x, row) != withoutFill.GetPixel(x, row);
+      const bool byTrack = withoutFill.GetPixel(x, row) != bare.GetPixel(x, row);
+      painted += byFill;
+      if (byFill && !byTrack && outside.size() < 5) outside.push_back(std::to_string(x) + "," + std::to_string(y));
+    }
+  }
+  return outside;
+}
+
 // A partly filled bar's fill stays inside its track's outline: every pixel the fill paints, the
 // track paints too, so both rounded ends of the fill lie within the track's rounded caps.
 TEST_P(CategoryBarLookTest, ThePartFillStaysInsideTheTracksRoundedEnds) {
@@ -86,16 +115,7 @@ TEST_P(CategoryBarLookTest, ThePartFillStaysInsideTheTracksRoundedEnds) {
   ASSERT_TRUE(whole && withoutFill && bare);
   const engine::Rect bar = engine::ui::Screen::ToScreenRect(Find(card + "/Bar")->rect().WorldBounds());
   int painted = 0;
-  std::vector<std::string> outside;
-  for (int y = static_cast<int>(bar.y); y < static_cast<int>(bar.y + bar.height); ++y) {
-    for (int x = static_cast<int>(bar.x); x < static_cast<int>(bar.x + bar.width); ++x) {
-      const int row = whole->Height() - 1 - y;
-      const bool byFill = whole->GetPixel(x, row) != withoutFill->GetPixel(x, row);
-      const bool byTrack = withoutFill->GetPixel(x, row) != bare->GetPixel(x, row);
-      painted += byFill;
-      if (byFill && !byTrack && outside.size() < 5) outside.push_back(std::to_string(x) + "," + std::to_string(y));
-    }
-  }
+  const std::vector<std::string> outside = PaintedOutside(*whole, *withoutFill, *bare, bar, painted);
   EXPECT_GT(painted, 0) << "the fill shows";
   EXPECT_EQ(outside, std::vector<std::string>{}) << "fill pixels (x,y from the top) outside the track of " << shown;
 }
@@ -110,7 +130,42 @@ INSTANTIATE_TEST_SUITE_P(Cards, CategoryBarLookTest,
                                   std::to_string(info.param.height);
                          });
 
-using CategoryBarShots = CategoryBarLookTest;
+// The loading screen's bar grows by its horizontal scale; part way its fill keeps its rounded ends
+// inside the track as well.
+TEST_P(LoadingBarLookTest, ThePartFillStaysInsideTheTracksRoundedEnds) {
+  width_ = GetParam().width;
+  height_ = GetParam().height;
+  ASSERT_TRUE(Start());
+  engine::Object* fill = nullptr;
+  for (int frame = 0; frame < 600; ++frame) {
+    fill = Find("Canvas/LoadingScreen/Bar/LoadingBar");
+    if (fill && fill->rect().localScale().x > 0.1f && fill->rect().localScale().x < 0.9f) break;
+    fill = nullptr;
+    app_->RunFrame();
+  }
+  ASSERT_TRUE(fill) << "the bar never stood part way";
+  engine::Object* track = fill->parent();
+  // The track is faint: drawn opaque, its own faintest edge pixels show where its outline runs.
+  auto* trackImage = track->GetComponent<engine::ui::Image>();
+  trackImage->SetColor(trackImage->color().WithAlpha(1));
+  const auto whole = FrameWithout({});
+  const auto withoutFill = FrameWithout({fill});
+  const auto bare = FrameWithout({track});
+  ASSERT_TRUE(whole && withoutFill && bare);
+  int painted = 0;
+  const engine::Rect area = engine::ui::Screen::ToScreenRect(track->rect().WorldBounds());
+  const std::vector<std::string> outside = PaintedOutside(*whole, *withoutFill, *bare, area, painted);
+  EXPECT_GT(painted, 0) << "the fill shows";
+  EXPECT_EQ(outside, std::vector<std::string>{}) << "fill pixels (x,y from the top) outside the track at "
+                                                 << fill->rect().localScale().x;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingBarLookTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+using CategoryBarShots = BarLookFixture;
 
 // Writes screenshots of the topics and of a topic's categories with partly filled bars in every
 // language at both screen sizes, when GLIMPSE_SHOTS names a folder: a look, not a check.
