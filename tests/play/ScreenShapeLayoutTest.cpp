@@ -185,8 +185,9 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kWinParts = 
     {"continue", {"Canvas/Popups/WinPopup/Continue"}},
 };
 
-TEST_P(ScreenShapeLayoutTest, TheWinScreenLiesApartAndWholeOnScreen) {
-  if (GetParam().bets) GTEST_SKIP() << "bets do not change the win screen";
+class WinScreenShapeTest : public ScreenShapeLayoutTest {};
+
+TEST_P(WinScreenShapeTest, ItsPartsLieApartAndWholeOnScreen) {
   width_ = GetParam().width;
   height_ = GetParam().height;
   ChangeSettings({{"enableEducation", false}});
@@ -203,19 +204,30 @@ TEST_P(ScreenShapeLayoutTest, TheWinScreenLiesApartAndWholeOnScreen) {
   EXPECT_EQ(Faults(kWinParts), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ScreenShapeLayoutTest,
-    ::testing::Values(ShapeCase{"ThreeByFour", 600, 800, false}, ShapeCase{"ThreeByFour", 600, 800, true},
-                      ShapeCase{"Tablet", 768, 1024, false}, ShapeCase{"Tablet", 768, 1024, true},
-                      ShapeCase{"FiveByEight", 600, 960, false}, ShapeCase{"TwoByThree", 720, 1080, false},
-                      ShapeCase{"TwoByThree", 720, 1080, true}, ShapeCase{"NineBySixteen", 720, 1280, false},
-                      ShapeCase{"Reference", 540, 960, false}, ShapeCase{"Reference", 540, 960, true},
-                      ShapeCase{"NineByNineteenAndAHalf", 720, 1560, false}, ShapeCase{"TallReference", 1080, 2340, false},
-                      ShapeCase{"TallReference", 1080, 2340, true}, ShapeCase{"NineByTwentyOne", 720, 1680, false},
-                      ShapeCase{"NineByTwentyOne", 720, 1680, true}),
-    [](const ::testing::TestParamInfo<ShapeCase>& info) {
-      return std::string(info.param.name) + std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-             (info.param.bets ? "Bets" : "");
-    });
+// Portrait screens from 3:4 to 9:21: the short ones the layout once broke on, the 9:16 and tall
+// references, and the taller phones with a cut-out.
+const ShapeCase kShapes[] = {{"ThreeByFour", 600, 800, false},        {"Tablet", 768, 1024, false},
+                             {"FiveByEight", 600, 960, false},        {"TwoByThree", 720, 1080, false},
+                             {"NineBySixteen", 720, 1280, false},     {"Reference", 540, 960, false},
+                             {"NineByNineteenAndAHalf", 720, 1560, false}, {"TallReference", 1080, 2340, false},
+                             {"NineByTwentyOne", 720, 1680, false}};
+
+// Every shape with bets off and on.
+std::vector<ShapeCase> WithAndWithoutBets() {
+  std::vector<ShapeCase> cases;
+  for (const ShapeCase& shape : kShapes) {
+    cases.push_back(shape);
+    cases.push_back({shape.name, shape.width, shape.height, true});
+  }
+  return cases;
+}
+
+std::string ShapeName(const ::testing::TestParamInfo<ShapeCase>& info) {
+  return std::string(info.param.name) + std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+         (info.param.bets ? "Bets" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeLayoutTest, ::testing::ValuesIn(WithAndWithoutBets()), ShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, WinScreenShapeTest, ::testing::ValuesIn(kShapes), ShapeName);
 
 }  // namespace
