@@ -27,6 +27,20 @@ Color TintedSolid(Color32 texel, Color tint) {
   return {channel(texel.r, tint.r), channel(texel.g, tint.g), channel(texel.b, tint.b), 1.0f};
 }
 
+bool AlmostEqual(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+// Upright quads land on whole pixels, each edge rounded on its own: back ends cut fractions their
+// own way (the software renderer truncates a left edge and a width apart, which opens a pixel
+// between neighbours), and quads that share an edge must share its pixel column or row exactly.
+Quad OnWholePixels(const Quad& c) {
+  const bool upright = AlmostEqual(c[0].y, c[1].y) && AlmostEqual(c[2].y, c[3].y) && AlmostEqual(c[0].x, c[3].x) &&
+                       AlmostEqual(c[1].x, c[2].x);
+  if (!upright) return c;
+  const float left = std::round(c[0].x), right = std::round(c[1].x);
+  const float bottom = std::round(c[0].y), top = std::round(c[3].y);
+  return {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
+}
+
 }  // namespace
 
 Renderer::Renderer() : stats_(std::make_shared<RenderStats>()) {}
@@ -52,7 +66,7 @@ void Renderer::DrawQuad(const Texture* texture, const Rect& source, const Quad& 
   if (!clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0)) return;
   if (texture != nullptr && (texture->Empty() || source.width <= 0 || source.height <= 0)) return;
   ++stats_->drawCalls;
-  Draw(texture, source, corners, color);
+  Draw(texture, source, OnWholePixels(corners), color);
 }
 
 void Renderer::Draw9Slice(const Sprite& sprite, const Quad& corners, Color color, float borderScale) {
@@ -85,12 +99,9 @@ void Renderer::Draw9Slice(const Sprite& sprite, const Quad& corners, Color color
   const float sourceY[4] = {r.y, r.y + sprite.border.bottom, r.y + r.height - sprite.border.top, r.y + r.height};
   const float fractionX[4] = {0, left / width, 1 - right / width, 1};
   const float fractionY[4] = {0, bottom / height, 1 - top / height, 1};
-  // Upright slices meet on whole pixels, so neighbouring pieces neither gap nor overlap.
+  // Upright pieces land on whole pixels in DrawQuad, so neighbouring pieces neither gap nor overlap.
   const bool upright = axisX.y == 0 && axisY.x == 0;
-  auto at = [&](int i, int j) {
-    const Vec2 point = origin + axisX * fractionX[i] + axisY * fractionY[j];
-    return upright ? Vec2{std::round(point.x), std::round(point.y)} : point;
-  };
+  auto at = [&](int i, int j) { return origin + axisX * fractionX[i] + axisY * fractionY[j]; };
 
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {

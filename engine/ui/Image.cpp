@@ -71,7 +71,11 @@ void Image::Draw(gfx::Renderer& renderer, const gfx::Color& color, Vec2 screenOf
       materialSprite_.border = sprite_->border;
       drawn = &materialSprite_;
     }
-    const float worldScale = rect().lossyScale().x;
+    // Squashed along one axis (a bar growing by its width), the rounded corners keep the size the
+    // other axis gives them rather than flattening into square ones; too narrow a quad still
+    // shrinks them to fit.
+    const Vec3 lossy = rect().lossyScale();
+    const float worldScale = std::max(std::fabs(lossy.x), std::fabs(lossy.y));
     renderer.Draw9Slice(*drawn, ScreenQuad(local, screenOffset), color,
                         Screen::Scale() * worldScale / std::max(0.001f, pixelsPerUnitMultiplier_));
     return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Unicode.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "game/ads/AdsController.h"
@@ -19,6 +20,22 @@ void MoveY(engine::Object* object, float dy) {
   if (!object) return;
   const engine::Vec2 position = object->rect().anchoredPosition();
   object->rect().SetAnchoredPosition({position.x, position.y + dy});
+}
+
+// Moves `object` and the siblings centred below it (on the win screen: the answer, the reward and
+// the buttons under the picture), so that what stands under it keeps its distance.
+void MoveWithWhatLiesBelow(engine::Object* object, float dy) {
+  if (!object || !object->parent()) {
+    MoveY(object, dy);
+    return;
+  }
+  const engine::Vec2 centre{0.5f, 0.5f};
+  const float y = object->rect().anchoredPosition().y;
+  for (const auto& sibling : object->parent()->children()) {
+    const engine::RectTransform& rect = sibling->rect();
+    const bool centred = rect.anchorMin() == centre && rect.anchorMax() == centre;
+    if (sibling.get() == object || (centred && rect.anchoredPosition().y < y)) MoveY(sibling.get(), dy);
+  }
 }
 
 void GrowHeight(engine::Object* object, float dh) {
@@ -61,6 +78,7 @@ void GameSceneCanvasBehavior::Deserialize(const engine::Json& fields, engine::Te
 
 void GameSceneCanvasBehavior::Start() {
   laidOutFor = engine::ui::Screen::WindowSize();
+  FitToHeight();
   FitTopRowToCutOut();
   StartCoroutine(Init());
 }
@@ -68,12 +86,29 @@ void GameSceneCanvasBehavior::Start() {
 void GameSceneCanvasBehavior::Update() {
   if (engine::ui::Screen::WindowSize() == laidOutFor) return;
   laidOutFor = engine::ui::Screen::WindowSize();
+  const bool bannerFitted = fitted;
+  RestoreFromBanner();
+  FitToHeight();
   FitTopRowToCutOut();
+  if (bannerFitted) FitAwayFromBanner();
   if (!init) return;  // Init sizes the cells for the screen of its own time
   SizeCells();
-  if (fitted) {
-    RestoreFromBanner();
-    FitAwayFromBanner();
+}
+
+void GameSceneCanvasBehavior::FitToHeight() {
+  engine::Object* parent = gameObject().parent();
+  auto* canvas = parent ? parent->GetComponent<engine::ui::Canvas>() : nullptr;
+  const engine::Vec2 size = engine::ui::Screen::CanvasSize();
+  if (!canvas || size.x <= 0 || size.y <= 0) return;
+  // A 9:16 screen rounds to a fraction of a unit short of the reference: that is laid out as it is.
+  constexpr float kSlack = 1;
+  const float laidOutHeight = canvas->referenceResolution().y;
+  const float scale = size.y + kSlack >= laidOutHeight ? 1.0f : size.y / laidOutHeight;
+  // Each panel fills the canvas: grown by the inverse of its scale, it covers the canvas exactly.
+  for (engine::Object* panel : {&gameObject(), parent->Find("Popups")}) {
+    if (!panel) continue;
+    panel->rect().SetSizeDelta({size.x / scale - size.x, size.y / scale - size.y});
+    panel->rect().SetLocalScale({scale, scale, 1});
   }
 }
 
@@ -230,7 +265,7 @@ void GameSceneCanvasBehavior::MoveForCutOut(float dy) {
   }
   if (engine::Object* parent = gameObject().parent()) {
     MoveY(parent->Find("Popups/HintsPopup/Buttons"), dy);
-    MoveY(parent->Find("Popups/WinPopup/WinCanvas"), dy);
+    MoveWithWhatLiesBelow(parent->Find("Popups/WinPopup/WinCanvas"), dy);
   }
 }
 

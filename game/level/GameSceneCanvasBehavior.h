@@ -69,6 +69,10 @@ class GameSceneCanvasBehavior : public engine::Component {
   // Moves the elements of the cut-out fix by `dy`.
   void MoveForCutOut(float dy);
   engine::Task Shift();
+  // The screen's parts are laid out for the reference canvas's height: a shorter canvas (a screen
+  // wider than 9:16) lays the play panel and the level's popups out at that height, shrunk to fit,
+  // so nothing meets.
+  void FitToHeight();
   // Moves the banner-side elements by `direction` (−1 towards the banner's opposite edge, +1 back).
   void MoveForBanner(float direction);
   // A banner is often far higher than the fixed shift: the play panel then shrinks towards the

@@ -1,5 +1,7 @@
 #include "game/menus/CategorySelection.h"
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Unicode.h"
@@ -49,6 +51,32 @@ void InsetLeft(engine::RectTransform& rect, float units) {
   const engine::Vec2 size = rect.sizeDelta(), position = rect.anchoredPosition();
   rect.SetSizeDelta({size.x - units, size.y});
   rect.SetAnchoredPosition({position.x + units * (1 - rect.pivot().x), position.y});
+}
+
+// The left edge of a rect in its parent's space, measured from its anchors: siblings anchored
+// alike compare directly.
+float LeftFromAnchors(const engine::RectTransform& rect) { return rect.anchoredPosition().x + rect.rect().x; }
+
+// The fill slides in from the left under the bar's mask, which would cut its left end square. Its
+// picture starts where the track starts instead, and is never narrower than its two rounded ends
+// (squeezed ends would curve more sharply than the track's): its outline stays inside the track's.
+void StartFillAtTrack(engine::Object& button) {
+  engine::Object* bar = button.Find("Bar/ProgressBar");
+  engine::Object* fill = button.Find("Bar/ProgressBar/Fill");
+  engine::Object* track = button.Find("Bar/Track");
+  if (!bar || !fill || !track) return;
+  engine::RectTransform& rect = fill->rect();
+  const float hidden = LeftFromAnchors(track->rect()) - LeftFromAnchors(bar->rect());
+  if (hidden > 0) InsetLeft(rect, hidden);
+  auto* image = fill->GetComponent<engine::ui::Image>();
+  if (!image || !image->sprite()) return;
+  const engine::gfx::SliceBorder& border = image->sprite()->border;
+  const float ends = (border.left + border.right) / std::max(0.001f, image->pixelsPerUnitMultiplier());
+  const float grow = ends - rect.rect().width;
+  if (grow <= 0) return;
+  const engine::Vec2 size = rect.sizeDelta(), position = rect.anchoredPosition();
+  rect.SetSizeDelta({size.x + grow, size.y});
+  rect.SetAnchoredPosition({position.x + grow * rect.pivot().x, position.y});
 }
 
 void FillParent(engine::RectTransform& rect) {
@@ -202,6 +230,7 @@ void CategorySelection::InstantiateSelectorButton(const CategorySelector& select
       engine::RectTransform& rect = bar->rect();
       const engine::Vec2 position = rect.anchoredPosition();
       rect.SetAnchoredPosition({position.x + share * rect.rect().width, position.y});
+      StartFillAtTrack(*button);
     }
   } else {
     if (progress) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/gfx/Texture.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -147,6 +149,52 @@ TEST_P(PlanksGridTest, TheGridCoversThePictureInRowsAndTheTrackHasNoGap) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PlanksGridTest, ::testing::ValuesIn(kGridCases),
                          [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+
+struct PlankPixelsCase {
+  int width;
+  int height;
+  int gridSize;
+  friend void PrintTo(const PlankPixelsCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " grid " << c.gridSize;
+  }
+};
+
+class PlankPixelsTest : public PlanksModeTest, public ::testing::WithParamInterface<PlankPixelsCase> {};
+
+// Closed planks hide every pixel of the picture: neighbours meet on one pixel column and row,
+// whatever fraction of a pixel their shared edge falls on. The picture is painted one colour no
+// other part of the screen has, so any of its pixels left in the frame shows through a seam.
+TEST_P(PlankPixelsTest, ClosedPlanksLeaveNoPixelOfThePicture) {
+  const PlankPixelsCase& c = GetParam();
+  width_ = c.width;
+  height_ = c.height;
+  StartWithoutTutorials({{"gridSize", c.gridSize}});
+  OpenPlanksLevel("plants", 1);
+  auto* picture = Find(kPicture)->GetComponent<engine::ui::Image>();
+  picture->SetSprite(nullptr);
+  picture->SetColor({1, 0, 1});
+  Frames(2);
+  const std::shared_ptr<engine::gfx::Texture> frame = app_->renderer().ReadPixels();
+  ASSERT_TRUE(frame);
+  std::vector<std::string> seen;
+  for (int y = 0; y < frame->Height(); ++y) {
+    for (int x = 0; x < frame->Width(); ++x) {
+      if (frame->GetPixel(x, y) == engine::gfx::Color32{255, 0, 255, 255} && seen.size() < 5) {
+        seen.push_back(std::to_string(x) + "," + std::to_string(frame->Height() - 1 - y));
+      }
+    }
+  }
+  EXPECT_EQ(seen, std::vector<std::string>{}) << "picture pixels (x,y from the top) between the planks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlankPixelsTest,
+                         ::testing::Values(PlankPixelsCase{540, 960, 5}, PlankPixelsCase{1080, 2340, 5},
+                                           PlankPixelsCase{540, 960, 7}, PlankPixelsCase{1080, 2340, 7},
+                                           PlankPixelsCase{768, 1024, 5}, PlankPixelsCase{720, 1080, 10}),
+                         [](const ::testing::TestParamInfo<PlankPixelsCase>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  "Grid" + std::to_string(info.param.gridSize);
+                         });
 
 // A resumed level shows the planks opened before; the next hit is recorded after them, and a
 // miss on an open plank costs the price too.

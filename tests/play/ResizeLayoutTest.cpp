@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResizeCase{"TallPhoneToShortOne", {412, 892}, {{360, 640}}},
                       ResizeCase{"ShortPhoneToTallOne", {360, 640}, {{412, 892}}},
                       ResizeCase{"TallPhoneTurnedAndBack", {412, 892}, {{892, 412}, {412, 892}}},
-                      ResizeCase{"WideWindowToTallPhone", {892, 412}, {{412, 892}}}),
+                      ResizeCase{"WideWindowToTallPhone", {892, 412}, {{412, 892}}},
+                      ResizeCase{"PhoneToTablet", {412, 892}, {{768, 1024}}},
+                      ResizeCase{"TabletToPhone", {768, 1024}, {{412, 892}}}),
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -77,6 +77,25 @@ TEST_F(SdlRendererTest, SolidQuadLandsOnItsPixels) {
   EXPECT_TRUE(log.messages.empty());
 }
 
+// Neighbours whose shared edges fall between pixels, as a grid of cells a fraction of a pixel
+// wide lays them: pictures and fills alike cover the row with no pixel left between them.
+TEST_F(SdlRendererTest, NeighboursMeetOnOnePixelAtAFractionalEdge) {
+  auto texture = Texture::CreateFilled(4, 4, kRed);
+  for (const bool textured : {false, true}) {
+    SCOPED_TRACE(textured ? "pictures" : "fills");
+    renderer->BeginFrame(Color::Black());
+    const float cell = 7.3f;
+    for (int i = 0; i < 7; ++i) {
+      const Rect target{2.9f + cell * static_cast<float>(i), 3.4f, cell, 9.8f};
+      renderer->DrawQuad(textured ? texture.get() : nullptr, {0, 0, 4, 4}, Renderer::Corners(target), Color(1, 0, 0));
+    }
+    const auto frame = renderer->ReadPixels();
+    renderer->EndFrame();
+    ASSERT_TRUE(frame);
+    for (int x = 3; x < 54; ++x) EXPECT_EQ(ScreenPixel(*frame, x, 8), kRed) << "column " << x;
+  }
+}
+
 TEST_F(SdlRendererTest, TextureIsDrawnUprightAndTinted) {
   // Bottom half green, top half blue, in texture space.
   auto texture = Texture::CreateFilled(4, 4, {0, 0, 255, 255});
