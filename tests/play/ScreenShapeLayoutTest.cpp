@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/TouchArea.h"
 #include "game/modes/ChoseAnAnswerManager.h"
 #include "tests/play/LevelPlayFixture.h"
 
@@ -43,11 +44,13 @@ const std::vector<std::pair<const char*, std::vector<const char*>>> kParts = {
 class ScreenShapeLayoutTest : public LevelPlayFixture, public ::testing::WithParamInterface<ShapeCase> {
  protected:
   // Something a player sees: an enabled image or text, not faded out by its own colour or a group.
+  // A button's larger touch zone draws nothing.
   static bool Shows(const engine::Object& object) {
     bool draws = false;
     for (const auto& component : object.components()) {
       const auto* graphic = dynamic_cast<const engine::ui::Graphic*>(component.get());
-      if (graphic && graphic->isActiveAndEnabled() && graphic->color().a > 0) draws = true;
+      const bool touchZone = dynamic_cast<const engine::ui::TouchArea*>(component.get()) != nullptr;
+      if (graphic && !touchZone && graphic->isActiveAndEnabled() && graphic->color().a > 0) draws = true;
     }
     if (!draws) return false;
     for (const engine::Object* at = &object; at; at = at->parent()) {
