@@ -29,6 +29,7 @@ void SimpleWinPopup::Start() {
 
 void SimpleWinPopup::SetUp() {
   if (LevelStateController::currentLevel.AnswerType() != AnswerType::Variants) SoundsController::PlayShared("trill");
+  if (win_screen::LevelLost()) win_screen::TitleTheLoss(gameObject().Find("Panel/Title"));
   if (answer) answer->SetText(engine::unicode::ToUpper(LevelStateController::rightAnswer));
   if (cost) {
     cost->SetText(Utils::WinCoinsLabel());
