@@ -32,6 +32,15 @@ class SiblingCaptionTest : public LevelPlayFixture, public ::testing::WithParamI
     return heights;
   }
 
+  // Looks are taken only when GLIMPSE_SHOTS names a folder.
+  void Look(const std::string& screen) {
+    const std::string dir = ShotOption("GLIMPSE_SHOTS");
+    if (dir.empty()) return;
+    const CaptionCase& c = GetParam();
+    Frames(60);  // the screen change has faded out
+    Do("screenshot " + dir + "/captions-" + screen + "-" + c.language + std::to_string(c.width) + ".png");
+  }
+
   void ExpectOneSize(const std::string& parent, const std::string& caption, size_t atLeast) {
     const auto heights = DrawnHeights(parent, caption);
     ASSERT_GE(heights.size(), atLeast) << parent;
@@ -51,12 +60,19 @@ TEST_P(SiblingCaptionTest, SiblingButtonsShareOneCaptionSize) {
   ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
   Frames(3);
   ExpectOneSize(kButtons, "Name/Text", 2);
+  Look("topics");
+  // One level down, the categories of the first topic.
+  ASSERT_EQ(Do(std::string("click ") + kButtons + "/CategoryButton[0]"), "");
+  Frames(3);
+  ExpectOneSize(kButtons, "Name/Text", 2);
+  Look("categories");
 
   OpenLevelAfterBoot("fruit_veg");
   ASSERT_EQ(Do("click Canvas/Game/Actions/Hints"), "");
   ASSERT_EQ(Do("until Canvas/Popups/HintsPopup/Buttons/Solve 5"), "");
   Frames(2);
   ExpectOneSize("Canvas/Popups/HintsPopup/Buttons", "Text", 3);
+  Look("hints");
 }
 
 INSTANTIATE_TEST_SUITE_P(
