@@ -23,6 +23,7 @@
 #include "game/services/EducationPopup.h"
 #include "game/services/LocalizedText.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -388,6 +389,10 @@ const CallerCase kCallers[] = {
     {"LetterPlaced", "fruit_veg", {}, {}, [](TutorialCallerTest& t) { t.WaitThenClickWord(Answer().substr(0, 1)); },
      Key::education_clear, [](TutorialCallerTest& t) { return t.SlotRow(); }},
     {"PixelMode", "sea_life", {}, {}, [](TutorialCallerTest& t) { t.Playable(); }, Key::education_pixelate_button,
+     [](TutorialCallerTest& t) { return t.ActionIcon(); }},
+    {"ErasureMode", "birds_bugs", {}, {}, [](TutorialCallerTest& t) { t.Playable(); }, Key::education_erasure,
+     [](TutorialCallerTest& t) { return t.At(kPicture); }},
+    {"PlanksMode", "plants", {}, {}, [](TutorialCallerTest& t) { t.Playable(); }, Key::education_aim_button,
      [](TutorialCallerTest& t) { return t.ActionIcon(); }},
     {"BetBox", "animals", {{"useBets", true}}, {}, [](TutorialCallerTest&) {}, Key::education_bet,
      [](TutorialCallerTest& t) { return t.At("Canvas/Game/BetBox/Confirm"); }},
