@@ -14,8 +14,9 @@ namespace game {
 // Named, so that its helpers stay apart from other files' in a unity build.
 namespace education_placement {
 
-// Room kept between a text field and the screen's edge, and between the text and its arrow.
+// Room kept between a text field and the screen's edge.
 constexpr float kScreenMargin = 10;
+// Room kept between a text and its arrow, and between a text and what it steps past.
 constexpr float kGap = 6;
 // Between the arrow's tip and its control.
 constexpr float kTipGap = 2;
