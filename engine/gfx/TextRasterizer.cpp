@@ -233,4 +233,9 @@ Vec2 TextRasterizer::Measure(std::string_view text, const TextStyle& style, Vec2
   return {static_cast<float>(block->width), static_cast<float>(block->height)};
 }
 
+int TextRasterizer::FittedSize(std::string_view text, const TextStyle& style, Vec2 box) {
+  const TextBlock* block = Find(text, style, box);
+  return block == nullptr ? style.size : block->size;
+}
+
 }  // namespace engine::gfx

@@ -54,6 +54,9 @@ class TextRasterizer {
   // The block's size at the style's own size (best fit ignored), wrapped at the box width when
   // the style wraps. Zero when the font cannot be opened.
   Vec2 Measure(std::string_view text, const TextStyle& style, Vec2 box = {});
+  // The point size best fit chooses for the box (the style's own size without best fit); the
+  // style's size when the font cannot be opened.
+  int FittedSize(std::string_view text, const TextStyle& style, Vec2 box);
 
   // Offset of a block's top-left corner from the box's top-left corner (x right, y down).
   static Vec2 AlignmentOffset(Vec2 block, Vec2 box, HorizontalAlignment horizontal, VerticalAlignment vertical);

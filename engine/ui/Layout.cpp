@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/CaptionGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -14,13 +15,16 @@ namespace {
 constexpr int kMaxPasses = 8;
 
 // Parents before children; on one object the size fitter before the group, so the group lays
-// out in the size the fitter chose.
+// out in the size the fitter chose, and the caption group last.
 void Collect(Object& object, std::vector<Ref<LayoutController>>& out) {
   if (!object.activeSelf() || object.IsDestroyPending()) return;
   for (ContentSizeFitter* fitter : object.GetComponents<ContentSizeFitter>())
     if (fitter->enabled()) out.emplace_back(fitter);
   for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
     if (group->enabled()) out.emplace_back(group);
+  // After the groups that size the buttons, whose boxes the captions fit.
+  for (CaptionGroup* captions : object.GetComponents<CaptionGroup>())
+    if (captions->enabled()) out.emplace_back(captions);
   for (const auto& child : object.children()) Collect(*child, out);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CaptionGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -33,6 +34,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<HorizontalLayoutGroup>();
   ComponentRegistry::Register<LayoutElement>();
   ComponentRegistry::Register<ContentSizeFitter>();
+  ComponentRegistry::Register<CaptionGroup>();
   ComponentRegistry::Register<ScrollRect>();
   ComponentRegistry::Register<KeyScope>();
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Templates.h"
@@ -63,6 +64,18 @@ Vec2 Text::PreferredSize(float width) const {
     measuredValid_ = true;
   }
   return measured_;
+}
+
+int Text::FittedSize(int largest) const {
+  const float pixelsPerUnit = Screen::Scale();
+  gfx::TextStyle style = Style(pixelsPerUnit);
+  if (style.fontPath.empty() || pixelsPerUnit <= 0) return largest;
+  style.size = ScaledSize(largest, pixelsPerUnit);
+  style.bestFit = true;
+  const int pixels = Rasterizer().FittedSize(text_, style, rect().rect().size() * pixelsPerUnit);
+  if (pixels >= style.size) return largest;
+  // Rounded down, so that the size drawn at this scale is never above the one that fitted.
+  return std::min(largest, std::max(minSize_, static_cast<int>(std::floor(static_cast<float>(pixels) / pixelsPerUnit))));
 }
 
 void Text::Draw(gfx::Renderer& renderer, const gfx::Color& color, Vec2 screenOffset) {

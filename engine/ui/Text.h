@@ -38,6 +38,9 @@ class Text : public Graphic {
   // Size of the text at its font size in canvas units; wrapped at `width` when wrapping and
   // `width` is above zero.
   Vec2 PreferredSize(float width = 0) const;
+  // The size, in canvas units, best fit would choose in the current box starting from `largest`
+  // instead of maxSize; never below minSize.
+  int FittedSize(int largest) const;
   // The texture of the last draw (white glyphs), null before the first draw or for empty text.
   const std::shared_ptr<gfx::Texture>& texture() const { return texture_; }
 

@@ -32,6 +32,7 @@ void SimpleWinPopup::SetUp() {
   // The banner would sit over the continue button, where a tap would count as its click.
   if (GameController::Instance()->ads) GameController::Instance()->ads->KillBanner();
   if (LevelStateController::currentLevel.AnswerType() != AnswerType::Variants) SoundsController::PlayShared("trill");
+  if (win_screen::LevelLost()) win_screen::TitleTheLoss(gameObject().Find("Panel/Title"));
   if (answer) answer->SetText(engine::unicode::ToUpper(LevelStateController::rightAnswer));
   if (cost) {
     cost->SetText(Utils::WinCoinsLabel());

@@ -48,7 +48,7 @@ void WinPopup::Start() {
   if (!GameController::Instance()) return;
   Initialize();
   if (GameController::Instance()->DisableFireworks()) return;
-  if (LevelStateController::completeLvlCoins <= 0) {
+  if (win_screen::LevelLost()) {
     StartCoroutine(Utils::SpawnResourcesObject("Prefabs/RainDrop", 1, "rain", mainTransform));
   } else {
     StartCoroutine(Fireworks(1, 0.3f));
@@ -59,7 +59,6 @@ void WinPopup::Initialize() {
   GameController& controller = *GameController::Instance();
   if (controller.ads) controller.ads->KillBanner();
   const Level& level = LevelStateController::currentLevel;
-  const int coins = LevelStateController::completeLvlCoins;
   engine::Object* winMan = gameObject().Find("WinMan");
   if (controller.DisableCharacters()) {
     if (winMan) {
@@ -67,7 +66,7 @@ void WinPopup::Initialize() {
     } else {
       engine::log::Warning("Character not founded");
     }
-  } else if (coins <= 0 && winMan && loseman) {
+  } else if (win_screen::LevelLost() && winMan && loseman) {
     if (auto* picture = winMan->GetComponent<engine::ui::Image>()) picture->SetSprite(loseman);
   }
   const bool multiply = win_screen::OffersMultiply();
@@ -82,6 +81,13 @@ void WinPopup::Initialize() {
     });
     if (described) {
       LevelStateController::TryToEducate(LocalizationItemType::education_task_description, &descriptionButton->gameObject());
+    }
+  }
+  if (win_screen::LevelLost()) {
+    win_screen::TitleTheLoss(gameObject().Find("Title"));
+    // The glow and the turning rays celebrate a win; a loss keeps only the plain backdrop.
+    for (const char* decoration : {"Dim/Glow", "Dim/Rays"}) {
+      if (engine::Object* shown = gameObject().Find(decoration)) shown->SetActive(false);
     }
   }
   auto* animator = GetComponent<engine::Animator>();

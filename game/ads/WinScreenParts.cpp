@@ -6,11 +6,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/services/LocalizedText.h"
 #include "game/level/LevelStateController.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
 
 namespace game::win_screen {
+namespace {
+
+constexpr const char* kLostTitleFallback = "Not this time";
+
+}  // namespace
+
 
 void BindContinue(engine::ui::Button* continueButton) {
   if (!continueButton) return;
@@ -33,6 +40,24 @@ bool OffersMultiply() {
   const GameController& controller = *GameController::Instance();
   return (controller.UnityAds() || controller.AdMob()) && controller.MultipleCoinsAdReward() &&
          LevelStateController::completeLvlCoins > 0;
+}
+
+bool LevelLost() { return LevelStateController::completeLvlCoins <= 0; }
+
+void TitleTheLoss(engine::Object* title) {
+  auto* label = title ? title->GetComponent<engine::ui::Text>() : nullptr;
+  if (!label) return;
+  const GameController& controller = *GameController::Instance();
+  constexpr LocalizationItemType key = LocalizationItemType::level_failed;
+  auto* localized = title->GetComponent<LocalizedText>();
+  if (localized) localized->key = key;
+  if (controller.LocalizedText && controller.LocalizedText->count(key)) {
+    label->SetText(controller.GetLocalizedValue(key));
+    return;
+  }
+  // Language files published before this text existed still get a title that fits the loss.
+  if (localized) localized->SetEnabled(false);
+  label->SetText(kLostTitleFallback);
 }
 
 engine::Task CountCoins(engine::Ref<engine::ui::Text> label) {

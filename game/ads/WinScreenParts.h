@@ -25,6 +25,10 @@ void ShowDescription(engine::Object* panel);
 // Whether the screen offers to multiply the level's reward: it is paid for with a rewarded advert,
 // so it needs a network, the setting and a level that paid something.
 bool OffersMultiply();
+// The level paid nothing or took coins: the screen reads as a loss, not a win.
+bool LevelLost();
+// Gives the screen's title label the loss's own text in place of the win's.
+void TitleTheLoss(engine::Object* title);
 // Counts the label from 0 up (or down) to the level's payout, then shows the exact label.
 engine::Task CountCoins(engine::Ref<engine::ui::Text> label);
 

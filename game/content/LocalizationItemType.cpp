@@ -80,7 +80,8 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "bonus",
     "locked_category_hint",
     "locked_subcategory_hint",
-    "save_failed_notice",};
+    "save_failed_notice",
+    "level_failed",};
 
 }  // namespace
 

@@ -82,9 +82,10 @@ enum class LocalizationItemType : std::int32_t {
   bonus = 71,
   locked_category_hint = 72,
   locked_subcategory_hint = 73,
-  save_failed_notice = 74,};
+  save_failed_notice = 74,
+  level_failed = 75,};
 
-inline constexpr int kLocalizationItemTypeCount = 75;
+inline constexpr int kLocalizationItemTypeCount = 76;
 
 // The key's name as texts write it in placeholders ("play_button"); "" for a value outside the enumeration.
 std::string_view ToString(LocalizationItemType key);

@@ -1,6 +1,5 @@
 #include "game/services/Education.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -9,6 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "game/level/LevelFrontendController.h"
+#include "game/services/EducationPlacement.h"
 #include "game/services/EducationPopup.h"
 #include "game/services/LocalizedText.h"
 #include "game/services/Utils.h"
@@ -22,68 +22,14 @@ namespace {
 
 constexpr const char* kArrowTemplate = "EducationArrow";
 constexpr const char* kTextTemplate = "EducationTextField";
-// Room kept between a text field pushed back onto the screen and the screen's edge.
-constexpr float kScreenMargin = 10;
 
 std::string PreferenceKey(LocalizationItemType type) { return std::string(ToString(type)); }
-
-// +1 when the arrow sits above the control, -1 below it.
-float Toward(Direction direction) { return direction == Direction::up ? -1.0f : 1.0f; }
-
-float TextOffsetX(TextShift textShift) {
-  switch (textShift) {
-    case TextShift::left: return -1.0f;
-    case TextShift::right: return 1.0f;
-    case TextShift::center: break;
-  }
-  return 0.0f;
-}
-
-bool OnScreen(const engine::Rect& bounds) {
-  const engine::Rect screen = engine::RectTransform::ScreenRect();
-  return bounds.x >= screen.x && bounds.y >= screen.y && bounds.x + bounds.width <= screen.x + screen.width &&
-         bounds.y + bounds.height <= screen.y + screen.height;
-}
-
-// The offsets suit controls in the middle of the screen; near an edge they would push the text out.
-void KeepOnScreen(engine::Object& field) {
-  const engine::Rect screen = engine::RectTransform::ScreenRect();
-  const engine::Rect bounds = field.rect().WorldBounds();
-  auto inside = [](float low, float high, float screenLow, float screenHigh) {
-    if (low < screenLow) return screenLow - low;
-    if (high > screenHigh) return std::max(screenHigh - high, screenLow - low);
-    return 0.0f;
-  };
-  const engine::Vec2 move{
-      inside(bounds.x, bounds.x + bounds.width, screen.x + kScreenMargin, screen.x + screen.width - kScreenMargin),
-      inside(bounds.y, bounds.y + bounds.height, screen.y + kScreenMargin, screen.y + screen.height - kScreenMargin)};
-  if (move.x != 0 || move.y != 0) field.rect().SetPosition(field.rect().position() + move);
-}
 
 void DrawAbove(engine::Object& object, int order) {
   auto* canvas = object.GetComponent<engine::ui::Canvas>();
   if (!canvas) canvas = object.AddComponent<engine::ui::Canvas>();
   canvas->SetOverrideSorting(true);
   canvas->SetSortingOrder(order);
-}
-
-void PlaceArrow(engine::Object& shown, engine::Vec2 at, const EducationParameters& parameters, float unit) {
-  shown.rect().SetPosition({at.x, at.y + Toward(parameters.direction) * parameters.shift * unit});
-  // The template points up; above the control it turns half a turn to point down at it.
-  shown.rect().SetRotation(parameters.direction == Direction::down ? 180.0f : 0.0f);
-}
-
-void PlaceText(engine::Object& field, engine::Vec2 at, const EducationParameters& parameters, float unit) {
-  const float toward = Toward(parameters.direction);
-  engine::Vec2 position{at.x + TextOffsetX(parameters.textShift) * unit,
-                       at.y + toward * (0.9f + parameters.shift) * unit};
-  if (parameters.extend >= 1) {
-    // Taller text grows away from the arrow.
-    field.rect().SetSizeWithCurrentAnchors(1, field.rect().size().y + static_cast<float>(parameters.extend));
-    position.y += toward * static_cast<float>(parameters.extend / 2);
-  }
-  field.rect().SetPosition(position);
-  KeepOnScreen(field);
 }
 
 std::optional<engine::Prefab> LoadTemplate(const char* name) {
@@ -103,7 +49,8 @@ std::map<LocalizationItemType, EducationParameters> Education::Placements() {
       {T::education_aim_image, {1.0f, 1.7f, Direction::down, TextShift::center}},
       {T::education_erasure, {0.7f, 1.0f, Direction::down, TextShift::center}},
       {T::education_task_description, {0.5f, 2.0f, Direction::down, TextShift::left, 7, 0}},
-      {T::education_pixelate_button, {0.7f, 1.7f, Direction::down, TextShift::right}},
+      // Shown with the button, before the player can have used it.
+      {T::education_pixelate_button, {0.7f, 0.0f, Direction::down, TextShift::right}},
       {T::education_pixelate_image, {1.0f, 1.7f, Direction::down, TextShift::center}},
       {T::education_bet, {0.6f, 0.5f, Direction::down, TextShift::center, 0, 150}},
       {T::education_chance_to_mistake, {0.6f, 1.0f, Direction::up, TextShift::center, 10, 150}},
@@ -174,22 +121,13 @@ engine::Task Education::Display(LocalizationItemType type, engine::Ref<engine::O
     educating = false;
     co_return;
   }
-  const float unit = frontendController ? frontendController->WorldUnit() : 1.0f;
-  const engine::Vec2 at = target->rect().position();
-  EducationParameters placement = parameters;
-  PlaceArrow(*arrowObject, at, placement, unit);
-  if (!OnScreen(arrowObject->rect().WorldBounds())) {
-    // A control at the screen's edge leaves no room on that side: the arrow points from the other one.
-    placement.direction = placement.direction == Direction::up ? Direction::down : Direction::up;
-    PlaceArrow(*arrowObject, at, placement, unit);
-  }
-
   text = field->GetComponentInChildren<LocalizedText>(true);
   if (text) {
     text->key = type;
     text->SetValue();
   }
-  PlaceText(*field, at, placement, unit);
+  const float unit = frontendController ? frontendController->WorldUnit() : 1.0f;
+  PlaceEducation(*arrowObject, *field, *target, parameters, unit);
 
   // Drawn over the text's near edge, like a pointer coming out of the bubble.
   arrowObject->SetAsLastSibling();

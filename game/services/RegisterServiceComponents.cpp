@@ -1,6 +1,7 @@
 #include "game/services/RegisterServiceComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/services/EducationKeepClear.h"
 #include "game/services/EducationPopup.h"
 #include "game/services/LocalizedText.h"
 #include "game/services/PressScale.h"
@@ -18,6 +19,7 @@ void RegisterServiceComponents() {
   ComponentRegistry::Register<LocalizedText>();
   ComponentRegistry::Register<PressScale>();
   ComponentRegistry::Register<EducationPopup>();
+  ComponentRegistry::Register<EducationKeepClear>();
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
@@ -17,9 +19,11 @@
 #include "game/modes/ChoseAnAnswerBox.h"
 #include "game/modes/ChoseAnAnswerManager.h"
 #include "game/services/Education.h"
+#include "game/services/EducationKeepClear.h"
 #include "game/services/EducationPopup.h"
 #include "game/services/LocalizedText.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -39,7 +43,8 @@ class TutorialTest : public LevelPlayFixture {
 
   // Boots with the tutorials in `alreadyShown` marked as seen and opens the current level of `category`.
   void Open(const std::string& category, const std::vector<Key>& alreadyShown = {}) {
-    nlohmann::json preferences = {{"lang_chosen", 1}, {"language", ShotOption("GLIMPSE_SHOTS_LANGUAGE", "english")}};
+    const std::string language = language_.empty() ? ShotOption("GLIMPSE_SHOTS_LANGUAGE", "english") : language_;
+    nlohmann::json preferences = {{"lang_chosen", 1}, {"language", language}};
     for (Key type : alreadyShown) preferences[std::string(game::ToString(type))] = 1;
     WritePreferences(preferences.dump());
     ApplyShotSize();
@@ -123,6 +128,9 @@ class TutorialTest : public LevelPlayFixture {
     ASSERT_EQ(Do("click Canvas/Game/BetBox/Bets/Bet0"), "");
     ASSERT_EQ(Do("click Canvas/Game/BetBox/Confirm"), "");
   }
+
+  // The language of the run; empty: the shots' language, else English.
+  std::string language_;
 };
 
 TEST_F(TutorialTest, ARequestWhileOneWaitsOrShowsIsDroppedNotPostponed) {
@@ -246,6 +254,10 @@ TEST_F(TutorialTest, TextFieldsGrowAwayFromTheArrowAndDrawAboveWhereAsked) {
   const float templateHeight = engine::Templates::Load("EducationTextField")->at("rect").at("size").at(1).get<float>();
   const float unit = Screen()->WorldUnit();
   const engine::Vec2 at = Slots()->rect().position();
+  // With nothing marked to keep clear around the control, the table's placement stands.
+  for (auto* marker : engine::World::Current().FindObjectOfType<game::LevelFrontendController>()->gameObject().GetComponentsInChildren<game::EducationKeepClear>()) {
+    marker->SetEnabled(false);
+  }
   for (const FieldCase& c : cases) {
     SCOPED_TRACE(std::string(game::ToString(c.type)));
     Request(c.type, Slots());
@@ -268,6 +280,21 @@ TEST_F(TutorialTest, TextFieldsGrowAwayFromTheArrowAndDrawAboveWhereAsked) {
     Press();
     Frames(62);
   }
+}
+
+// The pixel button's tutorial is there as soon as the button takes presses, not after the player
+// may already have used it. Measured in game time, which the fixed frame step makes exact.
+TEST_F(TutorialTest, ThePixelButtonsTutorialComesWithTheButton) {
+  Open("sea_life");
+  for (int frame = 0; frame < 600 && !(Screen() && Screen()->IsImageReady() && !LevelStateController::isPaused); ++frame) {
+    Frames(1);
+  }
+  ASSERT_TRUE(Screen()->IsImageReady());
+  const double usable = engine::Time::time;
+  game::EducationPopup* arrow = WaitForArrow();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(Shows(*arrow), Key::education_pixelate_button);
+  EXPECT_LT(engine::Time::time - usable, 0.25);
 }
 
 // A level screen closed while its tutorial waits or shows leaves the next screen free to show one.
@@ -310,7 +337,13 @@ struct CallerCase {
 };
 void PrintTo(const CallerCase& c, std::ostream* out) { *out << c.name; }
 
-class TutorialCallerTest : public TutorialTest, public ::testing::WithParamInterface<CallerCase> {
+struct ShapeCase {
+  const char* language;
+  int width, height;
+};
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.language << " " << c.width << "x" << c.height; }
+
+class TutorialCallerTest : public TutorialTest, public ::testing::WithParamInterface<std::tuple<CallerCase, ShapeCase>> {
  public:
   void WaitThenClickWord(const std::u32string& word) {
     WaitUntilPlayable();
@@ -357,6 +390,10 @@ const CallerCase kCallers[] = {
      Key::education_clear, [](TutorialCallerTest& t) { return t.SlotRow(); }},
     {"PixelMode", "sea_life", {}, {}, [](TutorialCallerTest& t) { t.Playable(); }, Key::education_pixelate_button,
      [](TutorialCallerTest& t) { return t.ActionIcon(); }},
+    {"ErasureMode", "birds_bugs", {}, {}, [](TutorialCallerTest& t) { t.Playable(); }, Key::education_erasure,
+     [](TutorialCallerTest& t) { return t.At(kPicture); }},
+    {"PlanksMode", "plants", {}, {}, [](TutorialCallerTest& t) { t.Playable(); }, Key::education_aim_button,
+     [](TutorialCallerTest& t) { return t.ActionIcon(); }},
     {"BetBox", "animals", {{"useBets", true}}, {}, [](TutorialCallerTest&) {}, Key::education_bet,
      [](TutorialCallerTest& t) { return t.At("Canvas/Game/BetBox/Confirm"); }},
     {"BetPlaced", "animals", {{"useBets", true}}, {Key::education_bet}, [](TutorialCallerTest& t) { t.BetOnly(); },
@@ -370,8 +407,15 @@ const CallerCase kCallers[] = {
      Key::education_task_description, SimpleWinDescription},
 };
 
+// Each caller on a small and a tall screen in every language: the tutorial comes at its control,
+// and its arrow and text leave the control and everything the screen marks to keep clear (its
+// title, the coins, the board, the stakes, the continue button) in view.
 TEST_P(TutorialCallerTest, OffersItsTutorialAtItsControl) {
-  const CallerCase& c = GetParam();
+  const CallerCase& c = std::get<0>(GetParam());
+  const ShapeCase& shape = std::get<1>(GetParam());
+  language_ = shape.language;
+  width_ = shape.width;
+  height_ = shape.height;
   if (!c.settings.empty()) ChangeSettings(c.settings);
   Open(c.category, c.alreadyShown);
   c.play(*this);
@@ -386,7 +430,7 @@ TEST_P(TutorialCallerTest, OffersItsTutorialAtItsControl) {
   // Frames for the bobbing arrow to settle into its swing before the look is taken.
   Frames(20);
   if (const std::string dir = ShotOption("GLIMPSE_SHOTS", ""); !dir.empty()) {
-    Do("screenshot " + dir + "/tutorial-" + c.name + ".png");
+    Do("screenshot " + dir + "/tutorial-" + c.name + "-" + shape.language + std::to_string(shape.width) + ".png");
   }
   // The text stays on the screen, and neither it nor the arrow takes a press from the controls.
   engine::Object* field = arrow->textField.Get();
@@ -397,6 +441,16 @@ TEST_P(TutorialCallerTest, OffersItsTutorialAtItsControl) {
   EXPECT_GE(bounds.y, screen.y);
   EXPECT_LE(bounds.x + bounds.width, screen.x + screen.width);
   EXPECT_LE(bounds.y + bounds.height, screen.y + screen.height);
+  const engine::Rect control = target->rect().WorldBounds();
+  EXPECT_FALSE(bounds.Overlaps(control)) << "the text covers its control";
+  EXPECT_FALSE(arrow->rect().WorldBounds().Overlaps(control)) << "the arrow covers its control";
+  for (engine::Object* root : engine::World::Current().AllRoots()) {
+    for (auto* marker : root->GetComponentsInChildren<game::EducationKeepClear>()) {
+      engine::Object& kept = marker->gameObject();
+      if (&kept == target || target->IsChildOf(&kept)) continue;
+      EXPECT_FALSE(bounds.Overlaps(kept.rect().WorldBounds())) << "the text covers " << kept.Path();
+    }
+  }
   for (engine::Object* shown : {&arrow->gameObject(), field}) {
     const engine::Vec2 point = engine::ui::Screen::ToScreen(shown->rect().WorldBounds().center());
     for (engine::ui::Graphic* hit : engine::ui::EventSystem::RaycastAll(engine::World::Current(), point)) {
@@ -407,7 +461,17 @@ TEST_P(TutorialCallerTest, OffersItsTutorialAtItsControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Callers, TutorialCallerTest, ::testing::ValuesIn(kCallers),
-                         [](const auto& info) { return std::string(info.param.name); });
+const ShapeCase kShapes[] = {
+    {"english", 540, 960},  {"german", 540, 960},   {"french", 540, 960},   {"spanish", 540, 960},
+    {"russian", 540, 960},  {"english", 1080, 2340}, {"german", 1080, 2340}, {"french", 1080, 2340},
+    {"spanish", 1080, 2340}, {"russian", 1080, 2340},
+};
+
+INSTANTIATE_TEST_SUITE_P(Callers, TutorialCallerTest, ::testing::Combine(::testing::ValuesIn(kCallers), ::testing::ValuesIn(kShapes)),
+                         [](const auto& info) {
+                           const ShapeCase& shape = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).name) + "_" + shape.language +
+                                  std::to_string(shape.width) + "x" + std::to_string(shape.height);
+                         });
 
 }  // namespace
