@@ -337,13 +337,13 @@ struct CallerCase {
 };
 void PrintTo(const CallerCase& c, std::ostream* out) { *out << c.name; }
 
-struct ShapeCase {
+struct LanguageScreenCase {
   const char* language;
   int width, height;
 };
-void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.language << " " << c.width << "x" << c.height; }
+void PrintTo(const LanguageScreenCase& c, std::ostream* out) { *out << c.language << " " << c.width << "x" << c.height; }
 
-class TutorialCallerTest : public TutorialTest, public ::testing::WithParamInterface<std::tuple<CallerCase, ShapeCase>> {
+class TutorialCallerTest : public TutorialTest, public ::testing::WithParamInterface<std::tuple<CallerCase, LanguageScreenCase>> {
  public:
   void WaitThenClickWord(const std::u32string& word) {
     WaitUntilPlayable();
@@ -412,7 +412,7 @@ const CallerCase kCallers[] = {
 // title, the coins, the board, the stakes, the continue button) in view.
 TEST_P(TutorialCallerTest, OffersItsTutorialAtItsControl) {
   const CallerCase& c = std::get<0>(GetParam());
-  const ShapeCase& shape = std::get<1>(GetParam());
+  const LanguageScreenCase& shape = std::get<1>(GetParam());
   language_ = shape.language;
   width_ = shape.width;
   height_ = shape.height;
@@ -461,15 +461,15 @@ TEST_P(TutorialCallerTest, OffersItsTutorialAtItsControl) {
   }
 }
 
-const ShapeCase kShapes[] = {
+const LanguageScreenCase kLanguageScreens[] = {
     {"english", 540, 960},  {"german", 540, 960},   {"french", 540, 960},   {"spanish", 540, 960},
     {"russian", 540, 960},  {"english", 1080, 2340}, {"german", 1080, 2340}, {"french", 1080, 2340},
     {"spanish", 1080, 2340}, {"russian", 1080, 2340},
 };
 
-INSTANTIATE_TEST_SUITE_P(Callers, TutorialCallerTest, ::testing::Combine(::testing::ValuesIn(kCallers), ::testing::ValuesIn(kShapes)),
+INSTANTIATE_TEST_SUITE_P(Callers, TutorialCallerTest, ::testing::Combine(::testing::ValuesIn(kCallers), ::testing::ValuesIn(kLanguageScreens)),
                          [](const auto& info) {
-                           const ShapeCase& shape = std::get<1>(info.param);
+                           const LanguageScreenCase& shape = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param).name) + "_" + shape.language +
                                   std::to_string(shape.width) + "x" + std::to_string(shape.height);
                          });
