@@ -255,7 +255,8 @@ TEST_F(TutorialTest, TextFieldsGrowAwayFromTheArrowAndDrawAboveWhereAsked) {
   const float unit = Screen()->WorldUnit();
   const engine::Vec2 at = Slots()->rect().position();
   // With nothing marked to keep clear around the control, the table's placement stands.
-  for (auto* marker : engine::World::Current().FindObjectOfType<game::LevelFrontendController>()->gameObject().GetComponentsInChildren<game::EducationKeepClear>()) {
+  engine::Object& screen = engine::World::Current().FindObjectOfType<game::LevelFrontendController>()->gameObject();
+  for (auto* marker : screen.GetComponentsInChildren<game::EducationKeepClear>()) {
     marker->SetEnabled(false);
   }
   for (const FieldCase& c : cases) {
@@ -286,7 +287,8 @@ TEST_F(TutorialTest, TextFieldsGrowAwayFromTheArrowAndDrawAboveWhereAsked) {
 // may already have used it. Measured in game time, which the fixed frame step makes exact.
 TEST_F(TutorialTest, ThePixelButtonsTutorialComesWithTheButton) {
   Open("sea_life");
-  for (int frame = 0; frame < 600 && !(Screen() && Screen()->IsImageReady() && !LevelStateController::isPaused); ++frame) {
+  for (int frame = 0; frame < 600 && !(Screen() && Screen()->IsImageReady() && !LevelStateController::isPaused);
+       ++frame) {
     Frames(1);
   }
   ASSERT_TRUE(Screen()->IsImageReady());
@@ -341,9 +343,12 @@ struct LanguageScreenCase {
   const char* language;
   int width, height;
 };
-void PrintTo(const LanguageScreenCase& c, std::ostream* out) { *out << c.language << " " << c.width << "x" << c.height; }
+void PrintTo(const LanguageScreenCase& c, std::ostream* out) {
+  *out << c.language << " " << c.width << "x" << c.height;
+}
 
-class TutorialCallerTest : public TutorialTest, public ::testing::WithParamInterface<std::tuple<CallerCase, LanguageScreenCase>> {
+class TutorialCallerTest : public TutorialTest,
+                           public ::testing::WithParamInterface<std::tuple<CallerCase, LanguageScreenCase>> {
  public:
   void WaitThenClickWord(const std::u32string& word) {
     WaitUntilPlayable();
@@ -467,7 +472,8 @@ const LanguageScreenCase kLanguageScreens[] = {
     {"spanish", 1080, 2340}, {"russian", 1080, 2340},
 };
 
-INSTANTIATE_TEST_SUITE_P(Callers, TutorialCallerTest, ::testing::Combine(::testing::ValuesIn(kCallers), ::testing::ValuesIn(kLanguageScreens)),
+INSTANTIATE_TEST_SUITE_P(Callers, TutorialCallerTest,
+                         ::testing::Combine(::testing::ValuesIn(kCallers), ::testing::ValuesIn(kLanguageScreens)),
                          [](const auto& info) {
                            const LanguageScreenCase& shape = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param).name) + "_" + shape.language +
