@@ -148,22 +148,28 @@ def check_layout(checks, output):
                           "bundle %s changed a file" % folder)
 
 
-def check_served(checks, output):
-    """The store as `python3 -m http.server --directory` serves it, with the game's ?v= queries."""
+@contextlib.contextmanager
+def serving(output):
+    """The address of `output`'s Downloads/ folder as `python3 -m http.server --directory` serves it."""
     handler = functools.partial(type("Quiet", (http.server.SimpleHTTPRequestHandler,),
                                      {"log_message": lambda *args: None}), directory=str(output))
     with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
         threading.Thread(target=server.serve_forever, daemon=True).start()
-        base = "http://127.0.0.1:%d/Downloads" % server.server_address[1]
         try:
-            for path in ("Android/details/settings", "content/animals/cats/2_2.png"):
-                with urllib.request.urlopen("%s/%s?v=133500000000000000" % (base, path), timeout=30) as answer:
-                    checks.expect(answer.read() == (output / "Downloads" / path).read_bytes(), "%s served differently" % path)
-            request = urllib.request.Request(base + "/index.html?v=1", method="HEAD")
-            with urllib.request.urlopen(request, timeout=30) as answer:
-                checks.expect(answer.status == 200, "the host probe does not answer HEAD")
+            yield "http://127.0.0.1:%d/Downloads" % server.server_address[1]
         finally:
             server.shutdown()
+
+
+def check_served(checks, output):
+    """The store as `python3 -m http.server --directory` serves it, with the game's ?v= queries."""
+    with serving(output) as base:
+        for path in ("Android/details/settings", "content/animals/cats/2_2.png"):
+            with urllib.request.urlopen("%s/%s?v=133500000000000000" % (base, path), timeout=30) as answer:
+                checks.expect(answer.read() == (output / "Downloads" / path).read_bytes(), "%s served differently" % path)
+        request = urllib.request.Request(base + "/index.html?v=1", method="HEAD")
+        with urllib.request.urlopen(request, timeout=30) as answer:
+            checks.expect(answer.status == 200, "the host probe does not answer HEAD")
 
 
 # Names that are fine once each path element is percent-encoded, and links that stay in their folder.
@@ -185,21 +191,14 @@ def check_fetchable_names(checks, publish, tmp):
     checks.expect(warnings == "", "fetchable names bring warnings: %r" % warnings)
     expected = {**FETCHABLE, "content/cars/8.png": FIXTURE["content/cars/7.png"],
                 "content/autos/7.png": FIXTURE["content/cars/7.png"]}
-    handler = functools.partial(type("Quiet", (http.server.SimpleHTTPRequestHandler,),
-                                     {"log_message": lambda *args: None}), directory=str(output))
-    with http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler) as server:
-        threading.Thread(target=server.serve_forever, daemon=True).start()
-        base = "http://127.0.0.1:%d/Downloads/" % server.server_address[1]
-        try:
-            for path, data in expected.items():
-                address = base + "/".join(urllib.parse.quote(part, safe="") for part in path.split("/"))
-                try:
-                    with urllib.request.urlopen(address + "?v=1", timeout=30) as answer:
-                        checks.expect(answer.read() == data, "%s is served differently" % path)
-                except OSError as error:
-                    checks.expect(False, "%s is not served at %s: %s" % (path, address, error))
-        finally:
-            server.shutdown()
+    with serving(output) as base:
+        for path, data in expected.items():
+            address = base + "/" + "/".join(urllib.parse.quote(part, safe="") for part in path.split("/"))
+            try:
+                with urllib.request.urlopen(address + "?v=1", timeout=30) as answer:
+                    checks.expect(answer.read() == data, "%s is served differently" % path)
+            except OSError as error:
+                checks.expect(False, "%s is not served at %s: %s" % (path, address, error))
 
 
 def check_shipped_pack(checks, publish, tmp):
