@@ -2,29 +2,15 @@
 // fetches from a server on loopback a gzip body that inflates past its limit, one that inflates to
 // just the limit, and a body without a length or an end. Past the limit the transfer fails as the
 // bytes arrive: the server never gets to send most of the endless body.
-// GLIMPSE_WEB_URL is the page; GLIMPSE_CHROMIUM the browser (default: chromium on PATH).
 
-import { execFileSync } from 'node:child_process';
 import http from 'node:http';
 import zlib from 'node:zlib';
-import { chromium } from 'playwright-core';
+import { bootSeconds } from './game-page.mjs';
+import { StepFailure, newPage, pageUrl, runBrowserTest, step } from './test-run.mjs';
 
-const pageUrl = process.env.GLIMPSE_WEB_URL;
-const bootSeconds = 180;
 const transferSeconds = 60;
 const limit = 1 << 20;
 const endless = 64 * limit;
-
-class StepFailure extends Error {}
-
-function chromiumPath() {
-  if (process.env.GLIMPSE_CHROMIUM) return process.env.GLIMPSE_CHROMIUM;
-  try {
-    return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
-  } catch {
-    throw new StepFailure('no chromium on PATH (scripts/install-web-deps.sh installs it) and GLIMPSE_CHROMIUM is not set');
-  }
-}
 
 // The store stand-in; the page comes from another port, so every answer allows any origin.
 function startServer() {
@@ -83,16 +69,11 @@ async function transfer(page, url) {
   }, { url, limit, seconds: transferSeconds });
 }
 
-async function main() {
-  if (!pageUrl) throw new StepFailure('GLIMPSE_WEB_URL is not set (tests/web/run.sh serves the build and sets it)');
+runBrowserTest('downloads', async (browser) => {
   const { server, served, base } = await startServer();
-  const browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
-  });
   try {
-    const page = await browser.newPage();
+    step('the page\'s transfer code starts');
+    const page = await newPage(browser, 'page');
     await page.goto(pageUrl);
     await page.waitForFunction(() => typeof Module === 'object' && Module.calledRun &&
                                      typeof glimpse_http_start === 'function', null, { timeout: bootSeconds * 1000 });
@@ -103,12 +84,14 @@ async function main() {
       { what: 'a body without a length or an end', route: '/endless', error: refused, bytes: null },
     ];
     for (const c of cases) {
+      step(c.what);
       const got = await transfer(page, base + c.route);
       if (got.error !== c.error || got.bytes !== c.bytes) {
         throw new StepFailure(`${c.what}: the transfer ended with error "${got.error}" and ${got.bytes} bytes, ` +
                               `not "${c.error}" and ${c.bytes}`);
       }
     }
+    step('the endless body is refused as it arrives');
     const end = Date.now() + transferSeconds * 1000;
     while (served.endlessBytes === 0 && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
     if (!(served.endlessBytes > 0 && served.endlessBytes < endless / 2)) {
@@ -117,13 +100,6 @@ async function main() {
     console.log(`downloads test passed: bodies past ${limit} bytes refused, the endless one after ` +
                 `${served.endlessBytes} of ${endless} bytes`);
   } finally {
-    await browser.close();
     server.close();
   }
-}
-
-main().catch((error) => {
-  console.error(`downloads test failed: ${error.message}`);
-  if (!(error instanceof StepFailure)) console.error(error.stack);
-  process.exit(1);
 });

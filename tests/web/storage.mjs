@@ -4,52 +4,24 @@
 // - two tabs: the second waits and offers to play here, and takes over only after the first has saved;
 // - a full storage, a browser without IndexedDB and an IndexedDB that never answers: the game plays on
 //   in memory and says once that the progress is not being saved; a full storage is tried again.
-// GLIMPSE_WEB_URL is the page; GLIMPSE_CHROMIUM the browser (default: chromium on PATH);
-// GLIMPSE_WEB_TEST_OUT the folder for a failure's screenshot (default build/web-test).
 
-import { mkdirSync, readFileSync } from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import {
-  StepFailure, bootSeconds, coinsCounter, dump, launchChromium, levelNumber, menuReady, object, openLevel,
-  otherTabText, pagePoint, press, pressUntil, reachMenu, saveFailureNotice, solveLevel, storageState, storedFile, storedRecord,
-  storedSave, textOf, waitFor, waitForNewCopy, waitForStoredSave, waitUntil,
+  bootSeconds, coinsCounter, dump, levelNumber, object, openLevel, otherTabText, pagePoint, press, pressUntil,
+  reachMenu, solveLevel, textOf, waitFor, waitForStill, waitUntil,
 } from './game-page.mjs';
+import { categoryOf } from './shipped-content.mjs';
+import { storageState, storedFile, storedRecord, storedSave, waitForNewCopy, waitForStoredSave } from './stored-progress.mjs';
+import { StepFailure, newPage, pageUrl, runBrowserTest, step } from './test-run.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const pageUrl = process.env.GLIMPSE_WEB_URL;
-const outFolder = path.resolve(process.env.GLIMPSE_WEB_TEST_OUT || path.join(root, 'build/web-test'));
 const action = 'Canvas/Game/Task/Card/GameActions/Action';
 const picture = 'Canvas/Game/Task/Card/TaskImage';
+const saveFailureNotice = 'Canvas/SaveFailureNotice/Text';
 const saveFailedText = 'Your progress could not be saved';
-
-// Group and category names, as the menu shows them, of the shipped content's categories.
-const content = JSON.parse(readFileSync(path.join(root, 'assets/Resources/details/localizations/english.json'), 'utf8'));
-function categoryOf(folder) {
-  const category = content.tasksData.find((c) => c.folderName === folder);
-  const group = content.subCategories.find((g) => g.subcategories.includes(folder));
-  if (!category || !group) throw new StepFailure(`the shipped content has no category "${folder}"`);
-  return { folder, group: group.localizedTitle, category: category.localizedName, levels: category.Levels };
-}
-
-let currentStep = '';
-const log = [];
-function step(name) {
-  currentStep = name;
-  console.log(`- ${name}`);
-}
 
 async function freshPage(browser, name, initScript) {
   const context = await browser.newContext({ viewport: { width: 412, height: 892 } });
   if (initScript) await context.addInitScript(initScript);
-  const page = await context.newPage();
-  watch(page, name);
-  return page;
-}
-
-function watch(page, name) {
-  page.on('console', (message) => log.push(`[${name} console.${message.type()}] ${message.text()}`));
-  page.on('pageerror', (error) => log.push(`[${name} page error] ${error.message}`));
+  return newPage(context, name);
 }
 
 async function coins(page) {
@@ -77,7 +49,7 @@ async function paidActionsSurviveAReload(browser) {
 
   const planks = categoryOf('plants');
   step(`shoot a plank in "${planks.category}"`);
-  let state = await openLevel(page, planks.group, planks.category);
+  let state = await openLevel(page, planks);
   state = await waitFor(page, 'the aim button', (s) => (object(s, action) || {}).interactable && s);
   const before = await coins(page);
   const price = Number(textOf(state, action + '/Price/Text'));
@@ -91,7 +63,7 @@ async function paidActionsSurviveAReload(browser) {
   step('reload: the coins stay spent');
   await page.reload();
   await reachMenu(page, false);
-  await openLevel(page, planks.group, planks.category);
+  await openLevel(page, planks);
   if ((await coins(page)) !== before - price) {
     throw new StepFailure(`after the reload the level shows ${await coins(page)} coins, not ${before - price}`);
   }
@@ -112,16 +84,13 @@ async function paidActionsSurviveAReload(browser) {
   step(`scratch a paid part of the film in "${erasure.category}"`);
   await page.reload();
   await reachMenu(page, false);
-  state = await openLevel(page, erasure.group, erasure.category);
+  await openLevel(page, erasure);
   const coinsBefore = await coins(page);
   const box = await page.locator('#canvas').boundingBox();
   // The picture slides in: it is scratched once it has come to rest, where two looks agree.
-  let last = null;
-  const resting = await waitFor(page, 'the picture at rest', (s) => {
-    const now = object(s, picture);
-    const still = now && last && now.x === last.x && now.y === last.y && now.x > 0 && now.x < s.screen[0];
-    last = now;
-    return still && s;
+  const resting = await waitForStill(page, 'the picture at rest', [picture], (s) => {
+    const shown = object(s, picture);
+    return shown && shown.x > 0 && shown.x < s.screen[0];
   });
   const centre = await pagePoint(page, resting, picture);
   await waitUntil(page, 'a price paid for scratching', async () => {
@@ -146,7 +115,7 @@ async function paidActionsSurviveAReload(browser) {
   step('reload: the scratching stays paid');
   await page.reload();
   await reachMenu(page, false);
-  await openLevel(page, erasure.group, erasure.category);
+  await openLevel(page, erasure);
   if ((await coins(page)) !== paid) {
     throw new StepFailure(`after the reload the level shows ${await coins(page)} coins, not ${paid}`);
   }
@@ -156,20 +125,18 @@ async function paidActionsSurviveAReload(browser) {
 // Tab A solves a level; tab B opens meanwhile, waits, and plays here only after A saved and let go.
 async function twoTabsShareOneProgress(browser) {
   const context = await browser.newContext({ viewport: { width: 412, height: 892 } });
-  const first = await context.newPage();
-  watch(first, 'tab A');
+  const first = await newPage(context, 'tab A');
   const letters = categoryOf('fruit_veg');
 
   step(`tab A solves the first level of "${letters.category}"`);
   await first.goto(pageUrl);
   await reachMenu(first, true);
-  await openLevel(first, letters.group, letters.category);
+  await openLevel(first, letters);
   await solveLevel(first, letters.levels[0].rightAnswer);
   const coinsOfA = await coins(first);
 
   step('tab B opens: it says the game is open in another tab, and waits');
-  const second = await context.newPage();
-  watch(second, 'tab B');
+  const second = await newPage(context, 'tab B');
   await second.goto(pageUrl);
   const waiting = await waitUntil(second, 'the other-tab message', () => otherTabText(second), bootSeconds);
   if (!waiting.includes('open in another tab')) throw new StepFailure(`tab B says "${waiting}"`);
@@ -180,7 +147,7 @@ async function twoTabsShareOneProgress(browser) {
   const moved = await waitUntil(first, 'tab A letting go', () => otherTabText(first));
   if (!moved.includes('another tab')) throw new StepFailure(`tab A says "${moved}"`);
   await reachMenu(second, false);
-  await openLevel(second, letters.group, letters.category);
+  await openLevel(second, letters);
   const shown = { level: Number(textOf(await dump(second), levelNumber)), coins: await coins(second) };
   if (shown.level !== 2 || shown.coins !== coinsOfA) {
     throw new StepFailure(`tab B shows level ${shown.level} with ${shown.coins} coins, not level 2 with ${coinsOfA}`);
@@ -200,7 +167,7 @@ async function twoTabsShareOneProgress(browser) {
   await first.click('#play-here');
   await waitUntil(second, 'tab B letting go', () => otherTabText(second));
   await reachMenu(first, false);
-  await openLevel(first, letters.group, letters.category);
+  await openLevel(first, letters);
   if (Number(textOf(await dump(first), levelNumber)) !== 2) throw new StepFailure('tab A came back without its win');
   await context.close();
 }
@@ -246,31 +213,9 @@ async function storageFaults(browser) {
   await silent.context().close();
 }
 
-async function main() {
-  if (!pageUrl) throw new StepFailure('GLIMPSE_WEB_URL is not set (tests/web/run.sh serves the build and sets it)');
-  const browser = await launchChromium();
-  try {
-    await paidActionsSurviveAReload(browser);
-    await twoTabsShareOneProgress(browser);
-    await storageFaults(browser);
-    console.log('storage test passed: paid actions, two tabs and storage faults');
-  } catch (error) {
-    const pages = browser.contexts().flatMap((context) => context.pages());
-    if (pages.length) {
-      const shot = path.join(outFolder, 'storage-failure.png');
-      mkdirSync(outFolder, { recursive: true });
-      await pages[pages.length - 1].screenshot({ path: shot }).then(() => console.error(`the page at the failure: ${shot}`),
-                                                                     () => {});
-    }
-    throw error;
-  } finally {
-    await browser.close();
-  }
-}
-
-main().catch((error) => {
-  console.error(`storage test failed at step "${currentStep || 'set-up'}": ${error.message}`);
-  if (!(error instanceof StepFailure)) console.error(error.stack);
-  if (log.length) console.error('the page said:\n' + log.slice(-60).join('\n'));
-  process.exit(1);
+runBrowserTest('storage', async (browser) => {
+  await paidActionsSurviveAReload(browser);
+  await twoTabsShareOneProgress(browser);
+  await storageFaults(browser);
+  console.log('storage test passed: paid actions, two tabs and storage faults');
 });
