@@ -1,5 +1,7 @@
 #include "engine/ui/KeyScope.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
 #include "engine/core/World.h"
@@ -110,9 +112,7 @@ KeyScope* KeyScope::TopMost() {
 }
 
 bool KeyScope::OwnsKey(std::string_view name) const {
-  for (const std::string& own : ownKeys_)
-    if (own == name) return true;
-  return false;
+  return std::find(ownKeys_.begin(), ownKeys_.end(), name) != ownKeys_.end();
 }
 
 bool KeyScope::KeyPressed(const Object& object, std::string_view name) {

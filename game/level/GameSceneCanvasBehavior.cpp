@@ -129,6 +129,11 @@ float GameSceneCanvasBehavior::RootCanvasWidth() {
   return engine::ui::Screen::CanvasSize().x;
 }
 
+float GameSceneCanvasBehavior::LetterCellHeight(bool threeRows, bool bannerRoom) {
+  if (bannerRoom) return threeRows ? 70.0f : 100.0f;
+  return threeRows ? 80.0f : 130.0f;
+}
+
 bool GameSceneCanvasBehavior::ThreeRows() const {
   GameController* controller = GameController::Instance();
   return controller && controller->IsThirdRowRequired();
@@ -152,8 +157,7 @@ void GameSceneCanvasBehavior::SizeCells() {
   const int answerLetters = static_cast<int>(engine::unicode::Length(LevelStateController::rightAnswerNoSpaces));
   letterBtnSizeX = LetterButtonWidth(canvasWidth, controller->FullLettersCount(), answerLetters, three);
   if (lettersGroup) {
-    const float height = shifted ? (three ? 70.0f : 100.0f) : (three ? 80.0f : 130.0f);
-    lettersGroup->SetCellSize({letterBtnSizeX, height});
+    lettersGroup->SetCellSize({letterBtnSizeX, LetterCellHeight(three, shifted)});
     lettersGroup->SetConstraint(engine::ui::GridLayoutGroup::Constraint::FixedRowCount);
     lettersGroup->SetConstraintCount(three ? 3 : 2);
   }
@@ -186,7 +190,7 @@ engine::Task GameSceneCanvasBehavior::Shift() {
   GameController& controller = *GameController::Instance();
   if (!controller.UseSimpleMenu() && frontendController) frontendController->ActivateSimpleMenu(false);
   if (lettersGroup) {
-    lettersGroup->SetCellSize({letterBtnSizeX, ThreeRows() ? 70.0f : 100.0f});
+    lettersGroup->SetCellSize({letterBtnSizeX, LetterCellHeight(ThreeRows(), true)});
     lettersGroup->SetChildAlignment(engine::ui::TextAnchor::UpperCenter);
   }
   GrowHeight(betBox.Get(), -30);
@@ -200,7 +204,7 @@ void GameSceneCanvasBehavior::DefaultSize() {
   shiftWanted = false;
   if (!shifted) return;
   if (lettersGroup) {
-    lettersGroup->SetCellSize({letterBtnSizeX, ThreeRows() ? 80.0f : 130.0f});
+    lettersGroup->SetCellSize({letterBtnSizeX, LetterCellHeight(ThreeRows(), false)});
     lettersGroup->SetChildAlignment(engine::ui::TextAnchor::MiddleCenter);
   }
   GrowHeight(betBox.Get(), 30);

@@ -81,6 +81,8 @@ class GameSceneCanvasBehavior : public engine::Component {
   void RestoreFromBanner();
   bool ThreeRows() const;
   static float RootCanvasWidth();
+  // A letter button's height for two or three rows, with or without room made for a banner.
+  static float LetterCellHeight(bool threeRows, bool bannerRoom);
 
   engine::Ref<LevelFrontendController> frontendController;
   // The screen size the layout was made for, and the cut-out shift it holds (0 or kCutOutShift).
