@@ -6,13 +6,6 @@
 
 namespace engine::platform {
 
-LocalTime CurrentLocalTime() {
-  std::time_t now = std::time(nullptr);
-  std::tm parts{};
-  localtime_r(&now, &parts);
-  return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
-}
-
 double MonotonicSeconds() {
   using Clock = std::chrono::steady_clock;
   return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
@@ -33,6 +26,13 @@ WallTime WallClockNow() {
 }
 
 void SetWallClockSource(std::function<WallTime()> source) { WallClockSource() = std::move(source); }
+
+LocalTime CurrentLocalTime() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(WallClockNow());
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
 
 int64_t UnixMicroseconds() {
   using namespace std::chrono;

@@ -15,6 +15,7 @@ struct LocalTime {
   int second = 0;  // 0 to 60 (a leap second)
 };
 
+// The local calendar time of WallClockNow(), so a test that moves the wall clock moves the calendar too.
 LocalTime CurrentLocalTime();
 
 // Seconds since an arbitrary fixed point; never goes back, unaffected by changes of the wall clock.

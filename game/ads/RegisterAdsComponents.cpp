@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/ads/AdsController.h"
+#include "game/ads/DailyWinLine.h"
 #include "game/ads/MultiplyCoinsButton.h"
 #include "game/ads/RewardedAdButton.h"
 #include "game/ads/SimpleWinPopup.h"
@@ -15,6 +16,7 @@ void RegisterAdsComponents() {
   engine::ComponentRegistry::Register<SimpleWinPopup>();
   engine::ComponentRegistry::Register<MultiplyCoinsButton>();
   engine::ComponentRegistry::Register<RewardedAdButton>();
+  engine::ComponentRegistry::Register<DailyWinLine>();
 }
 
 }  // namespace game

@@ -81,7 +81,10 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "locked_category_hint",
     "locked_subcategory_hint",
     "save_failed_notice",
-    "level_failed",};
+    "level_failed",
+    "daily_puzzle",
+    "daily_streak",
+    "daily_solved_today",};
 
 }  // namespace
 

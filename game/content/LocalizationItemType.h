@@ -83,9 +83,12 @@ enum class LocalizationItemType : std::int32_t {
   locked_category_hint = 72,
   locked_subcategory_hint = 73,
   save_failed_notice = 74,
-  level_failed = 75,};
+  level_failed = 75,
+  daily_puzzle = 76,
+  daily_streak = 77,
+  daily_solved_today = 78,};
 
-inline constexpr int kLocalizationItemTypeCount = 76;
+inline constexpr int kLocalizationItemTypeCount = 79;
 
 // The key's name as texts write it in placeholders ("play_button"); "" for a value outside the enumeration.
 std::string_view ToString(LocalizationItemType key);

@@ -225,6 +225,10 @@ Category GameController::GetCategoryByName(const std::string& name) const {
 }
 
 void GameController::SaveGameState(const LevelInfo& data) {
+  if (dailyPuzzle) {
+    SaveDailyPuzzleState(data);
+    return;
+  }
   saveManager->SetDirectoryState(data);
   saveManager->Save();
   UpdateCategories();

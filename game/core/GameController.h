@@ -107,6 +107,20 @@ class GameController : public engine::Component {
   // Loads the next level's picture into the loader's cache in the background, a few tries at most.
   engine::Task prepareNextLevelData();
 
+  // The daily puzzle (game/core/GameControllerDaily.cpp). While it is played, CurrentCategory is
+  // its category with the day's level as current level, paying dailyPuzzleReward, and with the
+  // daily's own progress record: saving stores that record in the save's daily member, and the
+  // categories' records stay as they were.
+  // Makes today's daily the level to play; false when today's is solved or the pack has no level.
+  bool StartDailyPuzzle();
+  // Back to the categories: CurrentCategory is again what it was before the daily.
+  void EndDailyPuzzle();
+  bool IsDailyPuzzle() const { return dailyPuzzle; }
+  // Whether today's daily is still to be solved.
+  bool IsDailyPuzzleOpen() const;
+  // The streak of days solved in a row, as it stands today.
+  int DailyPuzzleStreak() const;
+
   // Identity.
   bool Equals(const GameController* other) const { return other == this; }
   std::int32_t GetHashCode() const;
@@ -134,6 +148,7 @@ class GameController : public engine::Component {
 
  private:
   void OnStepCompleted(ILoadingStep* step);
+  void SaveDailyPuzzleState(const LevelInfo& data);
   void ChooseLanguage();
 
   static engine::Ref<GameController> instance;
@@ -150,6 +165,8 @@ class GameController : public engine::Component {
   static constexpr int kNextLevelAttempts = 5;
   int attemptsToLoadNextLevelResource = 0;
   std::uint64_t dataSaveSubscription = 0;
+  bool dailyPuzzle = false;
+  Category categoryBeforeDaily;
   std::uint64_t storageFailedSubscription = 0;
 };
 

@@ -126,6 +126,9 @@ struct GameSettings {
   std::string adMobIosInterstitialID = "ca-app-pub-3940256099942544/4411468910";
   std::string adMobIosBannerID = "ca-app-pub-3940256099942544/2934735716";
 
+  // The daily puzzle: what solving the day's level pays (once a day), in place of the level's reward.
+  int dailyPuzzleReward = 100;
+
   // The record's text form: its JSON.
   std::string ToString() const;
 };
@@ -232,7 +235,8 @@ struct JsonForm<GameSettings> {
       Member("adMobAndroidBannerID", &GameSettings::adMobAndroidBannerID),
       Member("adMobIosRewardedID", &GameSettings::adMobIosRewardedID),
       Member("adMobIosInterstitialID", &GameSettings::adMobIosInterstitialID),
-      Member("adMobIosBannerID", &GameSettings::adMobIosBannerID));
+      Member("adMobIosBannerID", &GameSettings::adMobIosBannerID),
+      Member("dailyPuzzleReward", &GameSettings::dailyPuzzleReward));
 };
 
 }  // namespace game

@@ -87,4 +87,5 @@
   X(AdMobAndroidBannerID, adMobAndroidBannerID) \
   X(AdMobIosRewardedID, adMobIosRewardedID) \
   X(AdMobIosInterstitialID, adMobIosInterstitialID) \
-  X(AdMobIosBannerID, adMobIosBannerID)
+  X(AdMobIosBannerID, adMobIosBannerID) \
+  X(DailyPuzzleReward, dailyPuzzleReward)

@@ -39,6 +39,7 @@ constexpr Range<int> kIntRanges[] = {
     {"mustBeAvailableAtLeast", &GameSettings::mustBeAvailableAtLeast, 1},
     {"unlockedSubCategoriesAtStart", &GameSettings::unlockedSubCategoriesAtStart, 1},
     {"subCategoriesMustBeAvailableAtLeast", &GameSettings::subCategoriesMustBeAvailableAtLeast, 1},
+    {"dailyPuzzleReward", &GameSettings::dailyPuzzleReward, 0},
 };
 
 constexpr Range<float> kFloatRanges[] = {

@@ -34,6 +34,8 @@ void MainMenuManager::Deserialize(const engine::Json& fields, engine::TemplateCo
 }
 
 void MainMenuManager::Awake() {
+  // Whichever way the player left the daily puzzle, the menu leads to the categories again.
+  if (GameController* controller = GameController::Instance()) controller->EndDailyPuzzle();
   if (!engine::platform::QuitOffered()) SetShown(exit, false);
   StartCoroutine(StartUp());
   // The handler holds only weak handles: it may run after this screen is gone.

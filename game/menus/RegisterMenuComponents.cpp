@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/menus/CategorySelection.h"
+#include "game/menus/DailyPuzzleButton.h"
 #include "game/menus/DebugButton.h"
 #include "game/menus/FadingLine.h"
 #include "game/menus/Gallery.h"
@@ -18,6 +19,7 @@ void RegisterMenuComponents() {
   ComponentRegistry::Register<Gallery>();
   ComponentRegistry::Register<FadingLine>();
   ComponentRegistry::Register<MoreGamesButton>();
+  ComponentRegistry::Register<DailyPuzzleButton>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/JsonForm.h"
+#include "game/save/DailyPuzzleRecord.h"
 #include "game/save/LevelInfo.h"
 
 namespace game {
@@ -13,6 +14,8 @@ struct DataToSave {
   bool ads = false;  // adverts allowed
   // At most one record per category, the most recently stored last.
   std::vector<LevelInfo> levelsInfo;
+  // The daily puzzle's streak and level; apart from the categories' records, which it never changes.
+  DailyPuzzleRecord daily;
 
   DataToSave() = default;
   // A new save: the given coins, adverts allowed, no progress.
@@ -27,7 +30,8 @@ template <>
 struct JsonForm<DataToSave> {
   static constexpr auto members = std::make_tuple(Member("coinsCount", &DataToSave::coinsCount),
                                                   Member("ads", &DataToSave::ads),
-                                                  Member("levelsInfo", &DataToSave::levelsInfo));
+                                                  Member("levelsInfo", &DataToSave::levelsInfo),
+                                                  Member("daily", &DataToSave::daily));
 };
 
 }  // namespace game

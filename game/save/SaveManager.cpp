@@ -168,6 +168,7 @@ bool SaveManager::GetAds() const {
 
 void SaveManager::ResetLetters() {
   for (LevelInfo& info : saveData.levelsInfo) info.lettersOppened = 0;
+  saveData.daily.levelState.lettersOppened = 0;
 }
 
 std::vector<std::string> SaveManager::GetUnlockedDirectories() const {

@@ -38,7 +38,10 @@ class SaveManager {
   int GetCoins() const;
   void SetAds(bool value);
   bool GetAds() const;
+  // Clears the revealed letters of every category and of the daily puzzle's level.
   void ResetLetters();
+  const DailyPuzzleRecord& GetDailyPuzzle() const { return saveData.daily; }
+  void SetDailyPuzzle(const DailyPuzzleRecord& record) { saveData.daily = record; }
   std::vector<std::string> GetUnlockedDirectories() const;
   bool IsCategorySaved(const std::string& name) const;
 

@@ -68,6 +68,11 @@ void GoToNextLevel() {
   GameController& controller = *GameController::Instance();
   // The banner belongs to the level being left, whichever screen (or none) closed it.
   if (controller.ads) controller.ads->KillBanner();
+  // The daily is one level: the menu shows its streak next.
+  if (controller.IsDailyPuzzle()) {
+    Utils::LoadScene(0);
+    return;
+  }
   const Level& finished = LevelStateController::currentLevel;
   if (finished.index == controller.CurrentCategory.Length()) {
     controller.IsCategoryCompleted = true;

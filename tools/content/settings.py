@@ -73,6 +73,8 @@ def game_settings():
         ("adMobIosRewardedID", "ca-app-pub-3940256099942544/1712485313"),
         ("adMobIosInterstitialID", "ca-app-pub-3940256099942544/4411468910"),
         ("adMobIosBannerID", "ca-app-pub-3940256099942544/2934735716"),
+        # Solving the day's daily puzzle pays this once, in place of the level's own reward.
+        ("dailyPuzzleReward", 100),
     ])
     return record
 

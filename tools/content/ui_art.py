@@ -60,6 +60,10 @@ ICONS = {
                  % (W, W, "M" + " L".join("%.2f,%.2f" % (64 + (50 if i % 2 == 0 else 22) * math.sin(math.pi * i / 5),
                                                           68 - (50 if i % 2 == 0 else 22) * math.cos(math.pi * i / 5))
                                            for i in range(10)) + " Z")),
+    "calendar": icon('<rect x="16" y="26" width="96" height="86" rx="16" fill="none" stroke="%s" stroke-width="10"/>'
+                     '<path d="M16 52 H112" fill="none" stroke="%s" stroke-width="10"/>'
+                     '<path d="M42 14 V36 M86 14 V36" fill="none" stroke="%s" stroke-width="10" stroke-linecap="round"/>'
+                     '<rect x="40" y="66" width="22" height="22" rx="5" fill="%s"/>' % (W, W, W, W)),
     "check": icon('<path d="M26 66 L52 92 L104 36" %s/>' % STROKE.replace('stroke-width="12"', 'stroke-width="16"')),
     "play": icon('<path d="M42 26 L104 64 L42 102 Z" fill="%s" stroke="%s" stroke-width="10" stroke-linejoin="round"/>' % (W, W)),
     "tutorial_arrow": icon('<path d="M64 118 V40 M34 66 L64 36 L94 66" fill="none" stroke="%s" stroke-width="18" stroke-linecap="round" stroke-linejoin="round"/>' % W),

@@ -1,0 +1,59 @@
+#include "game/menus/DailyPuzzleButton.h"
+
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameController.h"
+#include "game/services/DailyPuzzleTexts.h"
+#include "game/services/SoundsController.h"
+#include "game/services/Utils.h"
+
+namespace game {
+
+void DailyPuzzleButton::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
+  context.Bind(fields, "title", title);
+  context.Bind(fields, "streak", streak);
+}
+
+void DailyPuzzleButton::Start() {
+  if (streak) streak->gameObject().SetActive(false);
+  StartCoroutine(ShowWhenReady());
+}
+
+engine::Task DailyPuzzleButton::ShowWhenReady() {
+  engine::WaitUntil dataReady{[] {
+    const GameController* controller = GameController::Instance();
+    return controller && controller->IsDataReady() && controller->HasSaveManager();
+  }};
+  co_await dataReady;
+  const GameController& controller = *GameController::Instance();
+  if (title) title->SetText(daily_texts::Text(LocalizationItemType::daily_puzzle));
+  const int days = controller.DailyPuzzleStreak();
+  if (streak) {
+    streak->SetText(daily_texts::Streak(days));
+    streak->gameObject().SetActive(days > 0);
+  }
+  auto* button = GetComponent<engine::ui::Button>();
+  if (!button) co_return;
+  if (!controller.IsDailyPuzzleOpen()) Utils::ShiftImageAlpha(button, -0.5f);
+  button->onClick().AddListener([this] { Press(); });
+}
+
+void DailyPuzzleButton::Press() {
+  GameController* controller = GameController::Instance();
+  if (!controller) return;
+  if (controller->StartDailyPuzzle()) {
+    SoundsController::PlayShared("blup");
+    Utils::LoadScene(1);
+    return;
+  }
+  SoundsController::PlayShared("wrong");
+  if (!solvedLine) {
+    const auto prefab = Utils::CreateFromPrefab("FadingLine");
+    engine::Object* created = prefab ? engine::Templates::Instantiate(*prefab, Utils::getRootTransform()) : nullptr;
+    solvedLine = engine::Ref<FadingLine>(created ? created->GetComponent<FadingLine>() : nullptr);
+  }
+  if (solvedLine) solvedLine->Show(daily_texts::Text(LocalizationItemType::daily_solved_today));
+}
+
+}  // namespace game

@@ -1,0 +1,191 @@
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Clock.h"
+#include "engine/ui/Image.h"
+#include "game/content/DailyPuzzleChoice.h"
+#include "game/save/DailyStreak.h"
+#include "game/services/DailyPuzzleTexts.h"
+#include "tests/play/LevelPlayFixture.h"
+
+namespace {
+
+using game::CalendarDate;
+using game::LevelStateController;
+
+constexpr const char* kDaily = "Canvas/Menu/Buttons/Column/Daily";
+
+// Noon of a local calendar day, as the wall clock gives it.
+engine::platform::WallTime LocalNoon(const CalendarDate& day) {
+  std::tm parts{};
+  parts.tm_year = day.year - 1900;
+  parts.tm_mon = day.month - 1;
+  parts.tm_mday = day.day;
+  parts.tm_hour = 12;
+  parts.tm_isdst = -1;
+  return std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::from_time_t(std::mktime(&parts)));
+}
+
+CalendarDate NextDay(CalendarDate day) {
+  const auto noon = LocalNoon(day) + std::chrono::hours(24);
+  const std::time_t time = std::chrono::system_clock::to_time_t(noon);
+  std::tm parts{};
+  localtime_r(&time, &parts);
+  return CalendarDate{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday};
+}
+
+// Plays the daily puzzle from the main menu on a wall clock the test sets.
+class DailyPuzzleFixture : public LevelPlayFixture {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    engine::platform::SetWallClockSource([this] { return LocalNoon(today_); });
+  }
+  void TearDown() override {
+    engine::platform::SetWallClockSource({});
+    LevelPlayFixture::TearDown();
+  }
+
+  void BootToMenu(const std::string& language = "english") {
+    WritePreferences("{\"lang_chosen\": 1, \"language\": \"" + language + "\"}");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(BootToEnd());
+    ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+    Frames(5);
+  }
+
+  // The level the game offers on `day` to a player with `solvedAsDaily` behind them.
+  std::optional<game::Level> DailyLevel(const CalendarDate& day, const std::vector<std::string>& solvedAsDaily) const {
+    const auto pick = game::DailyPuzzleChoice::Choose(*Controller().Categories, solvedAsDaily, day);
+    if (!pick) return std::nullopt;
+    for (const game::Level& level : Controller().GetCategoryByName(pick->folderName).Levels) {
+      if (level.index == pick->index) return level;
+    }
+    return std::nullopt;
+  }
+
+  // A day from which the dailies of two days running are letter levels, which the board spells.
+  CalendarDate TwoLetterDays() const {
+    CalendarDate day{2027, 1, 3};
+    for (int tries = 0; tries < 400; ++tries, day = NextDay(day)) {
+      const auto first = DailyLevel(day, {});
+      if (!first || first->AnswerType() != game::AnswerType::Letters) continue;
+      const auto pick = game::DailyPuzzleChoice::Choose(*Controller().Categories, {}, day);
+      const auto second = DailyLevel(NextDay(day), {game::daily_streak::LevelKey(pick->folderName, pick->index)});
+      if (second && second->AnswerType() == game::AnswerType::Letters) return day;
+    }
+    ADD_FAILURE() << "no two letter dailies running in 400 days";
+    return day;
+  }
+
+  // Presses the menu's daily button and spells the answer; leaves the win screen up with its
+  // coins counted.
+  void SolveTheDaily() {
+    ASSERT_EQ(Do(std::string("click ") + kDaily), "");
+    WaitUntilPlayable();
+    ASSERT_TRUE(Controller().IsDailyPuzzle());
+    ClickWord(LevelStateController::rightAnswerNoSpaces);
+    ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
+    Frames(90);
+  }
+
+  bool Dimmed() const { return Find(kDaily)->GetComponent<engine::ui::Image>()->color().a <= 0.5f; }
+  bool StreakShown() const { return Find(std::string(kDaily) + "/Streak") != nullptr; }
+  std::string StreakText() const { return TextAt(std::string(kDaily) + "/Streak"); }
+
+  CalendarDate today_{2027, 1, 3};
+};
+
+TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKeepsAStreak) {
+  BootToMenu();
+  today_ = TwoLetterDays();
+  // The menu shows the button anew on the day the test plays.
+  engine::World::Current().LoadScene(0);
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);
+  EXPECT_EQ(TextAt(std::string(kDaily) + "/Text"), "Daily puzzle");
+  EXPECT_FALSE(StreakShown()) << "no streak before the first daily";
+  EXPECT_FALSE(Dimmed());
+
+  const game::Level expected = *DailyLevel(today_, {});
+  const auto pick = *game::DailyPuzzleChoice::Choose(*Controller().Categories, {}, today_);
+  const game::Category categoryBefore = Controller().GetCategoryByName(pick.folderName);
+  const int reward = Controller().DailyPuzzleReward();
+  ASSERT_NE(reward, expected.reward) << "the daily's reward must be told apart from the level's own";
+  const int coinsBefore = Controller().GetCoinsCount();
+
+  SolveTheDaily();
+  EXPECT_EQ(LevelStateController::currentLevel.rightAnswer, expected.rightAnswer);
+  EXPECT_EQ(LevelStateController::currentLevel.gameType, expected.gameType) << "played in the level's own mode";
+  EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Reward/Cost"), "+" + std::to_string(reward));
+  EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Daily"), "Daily puzzle · Day 1 in a row");
+  EXPECT_EQ(Controller().GetCoinsCount(), coinsBefore + reward);
+
+  ASSERT_EQ(Do("click Canvas/Popups/WinPopup/Continue"), "");
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);
+  EXPECT_FALSE(Controller().IsDailyPuzzle());
+  EXPECT_EQ(StreakText(), "Day 1 in a row");
+  EXPECT_TRUE(Dimmed()) << "today's daily is solved";
+  const game::Category categoryAfter = Controller().GetCategoryByName(pick.folderName);
+  EXPECT_EQ(categoryAfter.savedData.currentLevel, categoryBefore.savedData.currentLevel)
+      << "the player's place in the category stays";
+  EXPECT_TRUE(SavedRecord(pick.folderName).is_null()) << "no category record is written for the daily";
+
+  // A second press the same day plays nothing and pays nothing.
+  ASSERT_EQ(Do(std::string("click ") + kDaily), "");
+  Frames(5);
+  EXPECT_EQ(ActiveScene(), 0);
+  EXPECT_EQ(TextAt("Canvas/FadingLine/Text"), "Solved today. Come back tomorrow!");
+  EXPECT_EQ(Controller().GetCoinsCount(), coinsBefore + reward);
+
+  // The streak survives a restart.
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);
+  EXPECT_EQ(StreakText(), "Day 1 in a row");
+  EXPECT_TRUE(Dimmed());
+
+  // The next day: a new level, and the streak goes on.
+  today_ = NextDay(today_);
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);
+  EXPECT_FALSE(Dimmed());
+  EXPECT_EQ(StreakText(), "Day 1 in a row");
+  const game::Level second = *DailyLevel(today_, {game::daily_streak::LevelKey(pick.folderName, pick.index)});
+  SolveTheDaily();
+  EXPECT_EQ(LevelStateController::currentLevel.rightAnswer, second.rightAnswer);
+  EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Daily"), "Daily puzzle · Day 2 in a row");
+  EXPECT_EQ(Controller().GetCoinsCount(), coinsBefore + 2 * reward);
+  ASSERT_EQ(Do("click Canvas/Popups/WinPopup/Continue"), "");
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);
+  EXPECT_EQ(StreakText(), "Day 2 in a row");
+
+  // The clock set back before the last solved day: nothing to play, nothing lost.
+  today_ = CalendarDate{today_.year - 1, today_.month, 1};
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);
+  EXPECT_TRUE(Dimmed());
+  EXPECT_EQ(StreakText(), "Day 2 in a row");
+  EXPECT_EQ(Controller().GetCoinsCount(), coinsBefore + 2 * reward);
+
+  // A missed day: the streak is gone.
+  today_ = NextDay(NextDay(*CalendarDate::Parse(Controller().SaveManager().GetDailyPuzzle().lastSolvedDate)));
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);
+  EXPECT_FALSE(Dimmed());
+  EXPECT_FALSE(StreakShown());
+}
+
+}  // namespace
