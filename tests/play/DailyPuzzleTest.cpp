@@ -100,6 +100,8 @@ class DailyPuzzleFixture : public LevelPlayFixture {
 };
 
 TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKeepsAStreak) {
+  // A reward no level pays, so the win screen shows which reward it paid.
+  ChangeSettings({{"dailyPuzzleReward", 137}});
   BootToMenu();
   today_ = TwoLetterDays();
   // The menu shows the button anew on the day the test plays.
@@ -186,6 +188,36 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   Frames(5);
   EXPECT_FALSE(Dimmed());
   EXPECT_FALSE(StreakShown());
+}
+
+// Writes screenshots of the daily puzzle when GLIMPSE_SHOTS names a folder: a look, not a check.
+// GLIMPSE_SHOTS_LANGUAGE and GLIMPSE_SHOTS_SIZE choose the language and the screen.
+TEST_F(DailyPuzzleFixture, Screenshots) {
+  const std::string dir = ShotOption("GLIMPSE_SHOTS", "");
+  if (dir.empty()) GTEST_SKIP() << "set GLIMPSE_SHOTS to a folder to take the screenshots";
+  ApplyShotSize();
+  BootToMenu(ShotOption("GLIMPSE_SHOTS_LANGUAGE", "english"));
+  // Yesterday and the day before solved, so the button shows a streak; today's daily a letter level.
+  CalendarDate yesterday{2027, 1, 3};
+  while (DailyLevel(NextDay(yesterday), {})->AnswerType() != game::AnswerType::Letters) yesterday = NextDay(yesterday);
+  today_ = NextDay(yesterday);
+  game::DailyPuzzleRecord record;
+  record.lastSolvedDate = yesterday.Text();
+  record.streak = 2;
+  Controller().SaveManager().SetDailyPuzzle(record);
+  engine::World::Current().LoadScene(0);
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(30);
+  Do("screenshot " + dir + "/daily-0-menu.png");
+  SolveTheDaily();
+  Do("screenshot " + dir + "/daily-1-win.png");
+  ASSERT_EQ(Do("click Canvas/Popups/WinPopup/Continue"), "");
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(30);
+  Do("screenshot " + dir + "/daily-2-menu-solved.png");
+  ASSERT_EQ(Do(std::string("click ") + kDaily), "");
+  Frames(10);
+  Do("screenshot " + dir + "/daily-3-solved-line.png");
 }
 
 }  // namespace

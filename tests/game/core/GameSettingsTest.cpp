@@ -7,12 +7,13 @@ namespace {
 
 TEST(GameSettings, ToStringIsTheJsonInDeclarationOrder) {
   const Json json = Json::parse(GameSettings{}.ToString());
-  ASSERT_EQ(json.size(), 100u);
+  ASSERT_EQ(json.size(), 101u);
   std::vector<std::string> keys;
   for (auto it = json.begin(); it != json.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys.front(), "isUnityIapSettingOpened");
   EXPECT_EQ(keys[10], "defaultWinReward");
-  EXPECT_EQ(keys.back(), "adMobIosBannerID");
+  EXPECT_EQ(keys[99], "adMobIosBannerID");
+  EXPECT_EQ(keys.back(), "dailyPuzzleReward");
   EXPECT_EQ(json["penFrequnecy"].dump(), "0.15");
   EXPECT_EQ(json["startCoins"], 1000);
   EXPECT_EQ(json["debugButton"], true);

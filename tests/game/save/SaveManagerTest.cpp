@@ -87,7 +87,12 @@ TEST_F(SaveManagerTest, SaveWritesUpperCaseHexOfThePrettyJson) {
   const Json expected = Json::parse(R"({"coinsCount": 1000, "ads": true, "levelsInfo": [{
       "directoryName": "früchte", "currentLevel": 3, "lettersOppened": 0, "isLettersRemoved": false,
       "openedPictures": 0, "openedPlanks": [], "maskPath": "", "chanseUsed": false, "isNewRecord": true,
-      "levelBet": 0, "failedLevels": [], "disclosedAnswers": []}]})");
+      "levelBet": 0, "failedLevels": [], "disclosedAnswers": []}],
+      "daily": {"lastSolvedDate": "", "streak": 0, "levelDate": "", "levelCategory": "", "levelNumber": 0,
+                "levelState": {"directoryName": "", "currentLevel": 0, "lettersOppened": 0, "isLettersRemoved": false,
+                               "openedPictures": 0, "openedPlanks": [], "maskPath": "", "chanseUsed": false,
+                               "isNewRecord": false, "levelBet": 0, "failedLevels": [], "disclosedAnswers": []},
+                "solvedLevels": []}})");
   EXPECT_EQ(stored, Hex(expected.dump(4)));
   EXPECT_EQ(stored.find_first_not_of("0123456789ABCDEF"), std::string::npos);
 }
