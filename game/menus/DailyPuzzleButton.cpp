@@ -1,7 +1,9 @@
 #include "game/menus/DailyPuzzleButton.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/services/DailyPuzzleTexts.h"
@@ -13,6 +15,10 @@ namespace game {
 void DailyPuzzleButton::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   context.Bind(fields, "title", title);
   context.Bind(fields, "streak", streak);
+  context.Bind(fields, "icon", icon);
+  if (const std::string path = engine::fields::String(fields, "solvedSprite"); !path.empty()) {
+    solvedSprite = engine::Resources::Load<engine::gfx::Sprite>(path);
+  }
 }
 
 void DailyPuzzleButton::Start() {
@@ -33,10 +39,9 @@ engine::Task DailyPuzzleButton::ShowWhenReady() {
     streak->SetText(daily_texts::Streak(days));
     streak->gameObject().SetActive(days > 0);
   }
-  auto* button = GetComponent<engine::ui::Button>();
-  if (!button) co_return;
-  if (!controller.IsDailyPuzzleOpen()) Utils::ShiftImageAlpha(button, -0.5f);
-  button->onClick().AddListener([this] { Press(); });
+  // Dimming would take the label below a readable contrast: the icon tells the day is done.
+  if (!controller.IsDailyPuzzleOpen() && icon && solvedSprite) icon->SetSprite(solvedSprite);
+  if (auto* button = GetComponent<engine::ui::Button>()) button->onClick().AddListener([this] { Press(); });
 }
 
 void DailyPuzzleButton::Press() {

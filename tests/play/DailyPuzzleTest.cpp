@@ -1,14 +1,21 @@
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/ImageCodec.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Image.h"
 #include "game/content/DailyPuzzleChoice.h"
+#include "game/menus/DailyPuzzleButton.h"
 #include "game/save/DailyStreak.h"
 #include "game/services/DailyPuzzleTexts.h"
+#include "game/services/ThemeColor.h"
 #include "tests/play/LevelPlayFixture.h"
 
 namespace {
@@ -92,9 +99,65 @@ class DailyPuzzleFixture : public LevelPlayFixture {
     Frames(90);
   }
 
-  bool Dimmed() const { return Find(kDaily)->GetComponent<engine::ui::Image>()->color().a <= 0.5f; }
+  // The button's icon is its tick: today's daily is solved.
+  bool Ticked() const {
+    const auto* button = Find(kDaily)->GetComponent<game::DailyPuzzleButton>();
+    const auto* icon = Find(std::string(kDaily) + "/Icon")->GetComponent<engine::ui::Image>();
+    return button->solvedSprite && icon->sprite() == button->solvedSprite;
+  }
   bool StreakShown() const { return Find(std::string(kDaily) + "/Streak") != nullptr; }
   std::string StreakText() const { return TextAt(std::string(kDaily) + "/Streak"); }
+
+  std::shared_ptr<engine::gfx::Texture> Shot() {
+    const auto file = root_ / "shot.png";
+    EXPECT_EQ(Do("screenshot " + file.string()), "");
+    return engine::gfx::image::DecodeFile(file);
+  }
+  engine::Rect BoxOf(const std::string& path) const {
+    return engine::ui::Screen::ToScreenRect(Find(path)->rect().WorldBounds());
+  }
+  // Calls `each` with every pixel of `box` in `frame`, the frame's rows counted from the bottom.
+  template <class Each>
+  static void ForPixels(const engine::gfx::Texture& frame, const engine::Rect& box, Each each) {
+    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+      for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+        each(frame.GetPixel(x, frame.Height() - 1 - y), x, y);
+      }
+    }
+  }
+  // The share of the pixels in `path`'s box that its object changes: what it draws there.
+  double DrawnShare(const std::string& path) {
+    engine::Object* object = Find(path);
+    const engine::Rect box = BoxOf(path);
+    const auto with = Shot();
+    object->SetActive(false);
+    const auto without = Shot();
+    object->SetActive(true);
+    if (!with || !without) return 0;
+    int inside = 0, changed = 0;
+    ForPixels(*with, box, [&](engine::gfx::Color32 pixel, int x, int y) {
+      const engine::gfx::Color32 behind = without->GetPixel(x, without->Height() - 1 - y);
+      ++inside;
+      changed += std::abs(pixel.r - behind.r) + std::abs(pixel.g - behind.g) + std::abs(pixel.b - behind.b) > 24;
+    });
+    return inside ? static_cast<double>(changed) / inside : 0;
+  }
+  // Lowest contrast between `path`'s text colour and what is drawn behind its box.
+  double LowestContrastBehind(const std::string& path) {
+    engine::Object* object = Find(path);
+    const engine::Rect box = BoxOf(path);
+    const engine::gfx::Color color = object->GetComponent<engine::ui::Text>()->color();
+    object->SetActive(false);
+    const auto behind = Shot();
+    object->SetActive(true);
+    if (!behind) return 0;
+    double lowest = 21;
+    ForPixels(*behind, box, [&](engine::gfx::Color32 pixel, int, int) {
+      const engine::gfx::Color back{pixel.r / 255.0f, pixel.g / 255.0f, pixel.b / 255.0f};
+      lowest = std::min(lowest, static_cast<double>(game::ContrastRatio(color, back)));
+    });
+    return lowest;
+  }
 
   CalendarDate today_{2027, 1, 3};
 };
@@ -110,7 +173,7 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   Frames(5);
   EXPECT_EQ(TextAt(std::string(kDaily) + "/Text"), "Daily puzzle");
   EXPECT_FALSE(StreakShown()) << "no streak before the first daily";
-  EXPECT_FALSE(Dimmed());
+  EXPECT_FALSE(Ticked());
 
   const game::Level expected = *DailyLevel(today_, {});
   const auto pick = *game::DailyPuzzleChoice::Choose(*Controller().Categories, {}, today_);
@@ -131,7 +194,18 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   Frames(5);
   EXPECT_FALSE(Controller().IsDailyPuzzle());
   EXPECT_EQ(StreakText(), "Day 1 in a row");
-  EXPECT_TRUE(Dimmed()) << "today's daily is solved";
+  EXPECT_TRUE(Ticked()) << "today's daily is solved";
+  // The button stands in the column in its own colour, clear of its neighbours, its streak drawn on it.
+  for (const char* other : {"Play", "About", "Exit"}) {
+    EXPECT_FALSE(Find(kDaily)->rect().WorldBounds().Overlaps(
+        Find(std::string("Canvas/Menu/Buttons/Column/") + other)->rect().WorldBounds()))
+        << other;
+  }
+  Frames(30);  // the menu has faded in
+  EXPECT_GT(DrawnShare(kDaily), 0.9);
+  const double streakInk = DrawnShare(std::string(kDaily) + "/Streak");
+  EXPECT_GT(streakInk, 0.05) << "the streak is drawn on the button";
+  EXPECT_GE(LowestContrastBehind(std::string(kDaily) + "/Streak"), 4.5);
   const game::Category categoryAfter = Controller().GetCategoryByName(pick.folderName);
   EXPECT_EQ(categoryAfter.savedData.currentLevel, categoryBefore.savedData.currentLevel)
       << "the player's place in the category stays";
@@ -150,7 +224,7 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
   Frames(5);
   EXPECT_EQ(StreakText(), "Day 1 in a row");
-  EXPECT_TRUE(Dimmed());
+  EXPECT_TRUE(Ticked());
 
   // The next day: a new level, and the streak goes on.
   today_ = NextDay(today_);
@@ -158,7 +232,7 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   ASSERT_TRUE(BootToEnd());
   ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
   Frames(5);
-  EXPECT_FALSE(Dimmed());
+  EXPECT_FALSE(Ticked());
   EXPECT_EQ(StreakText(), "Day 1 in a row");
   const game::Level second = *DailyLevel(today_, {game::daily_streak::LevelKey(pick.folderName, pick.index)});
   SolveTheDaily();
@@ -176,7 +250,7 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   ASSERT_TRUE(BootToEnd());
   ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
   Frames(5);
-  EXPECT_TRUE(Dimmed());
+  EXPECT_TRUE(Ticked());
   EXPECT_EQ(StreakText(), "Day 2 in a row");
   EXPECT_EQ(Controller().GetCoinsCount(), coinsBefore + 2 * reward);
 
@@ -186,7 +260,7 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   ASSERT_TRUE(BootToEnd());
   ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
   Frames(5);
-  EXPECT_FALSE(Dimmed());
+  EXPECT_FALSE(Ticked());
   EXPECT_FALSE(StreakShown());
 }
 
