@@ -32,7 +32,12 @@ bool GameController::StartDailyPuzzle() {
   if (!daily_streak::IsOpen(record, today)) return false;
   daily_streak::ForgetMissedDays(record, today);
   std::optional<Category> playing;
+  // The day's level taken up again keeps its hints, unless the stored record is not that level's.
   if (record.levelDate == today.Text()) playing = CategoryPlaying(*Categories, record.levelCategory, record.levelNumber);
+  if (playing && (record.levelState.directoryName != DailyPuzzleRecord::kProgressName ||
+                  record.levelState.currentLevel != record.levelNumber)) {
+    playing.reset();
+  }
   if (!playing) {
     const auto pick = DailyPuzzleChoice::Choose(*Categories, record.solvedLevels, today);
     if (!pick) return false;

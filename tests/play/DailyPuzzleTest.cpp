@@ -11,6 +11,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyScope.h"
 #include "game/content/DailyPuzzleChoice.h"
 #include "game/menus/DailyPuzzleButton.h"
 #include "game/save/DailyStreak.h"
@@ -90,12 +91,25 @@ class DailyPuzzleFixture : public LevelPlayFixture {
 
   // Presses the menu's daily button and spells the answer; leaves the win screen up with its
   // coins counted.
-  void SolveTheDaily() {
-    ASSERT_EQ(Do(std::string("click ") + kDaily), "");
+  void SolveTheDaily(bool byKeyboard = false, const std::string& winContinue = "Canvas/Popups/WinPopup/Continue") {
+    if (byKeyboard) {
+      // The ring reaches the daily button right after Play, as the column reads.
+      std::vector<std::string> focused;
+      for (int tab = 0; tab < 8 && (focused.empty() || focused.back() != "Daily"); ++tab) {
+        ASSERT_EQ(Do("key tab"), "");
+        Frames(1);
+        auto* button = engine::ui::KeyNavigation::Focused();
+        focused.push_back(button ? button->gameObject().name() : "");
+      }
+      ASSERT_EQ(focused, (std::vector<std::string>{"Play", "Daily"}));
+      ASSERT_EQ(Do("key return"), "");
+    } else {
+      ASSERT_EQ(Do(std::string("click ") + kDaily), "");
+    }
     WaitUntilPlayable();
     ASSERT_TRUE(Controller().IsDailyPuzzle());
     ClickWord(LevelStateController::rightAnswerNoSpaces);
-    ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
+    ASSERT_EQ(Do("until " + winContinue + " 5"), "");
     Frames(90);
   }
 
@@ -164,7 +178,7 @@ class DailyPuzzleFixture : public LevelPlayFixture {
 
 TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKeepsAStreak) {
   // A reward no level pays, so the win screen shows which reward it paid.
-  ChangeSettings({{"dailyPuzzleReward", 137}});
+  ChangeSettings({{"dailyPuzzleReward", 137}, {"enableEducation", false}});
   BootToMenu();
   today_ = TwoLetterDays();
   // The menu shows the button anew on the day the test plays.
@@ -182,7 +196,7 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   ASSERT_NE(reward, expected.reward) << "the daily's reward must be told apart from the level's own";
   const int coinsBefore = Controller().GetCoinsCount();
 
-  SolveTheDaily();
+  SolveTheDaily(true);
   EXPECT_EQ(LevelStateController::currentLevel.rightAnswer, expected.rightAnswer);
   EXPECT_EQ(LevelStateController::currentLevel.gameType, expected.gameType) << "played in the level's own mode";
   EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Reward/Cost"), "+" + std::to_string(reward));
@@ -269,6 +283,9 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
 TEST_F(DailyPuzzleFixture, Screenshots) {
   const std::string dir = ShotOption("GLIMPSE_SHOTS", "");
   if (dir.empty()) GTEST_SKIP() << "set GLIMPSE_SHOTS to a folder to take the screenshots";
+  // GLIMPSE_SHOTS_SETTING turns one boolean game setting on ("simplifiedWinPopup").
+  const std::string setting = ShotOption("GLIMPSE_SHOTS_SETTING", "");
+  if (!setting.empty()) ChangeSettings({{setting.c_str(), true}});
   ApplyShotSize();
   BootToMenu(ShotOption("GLIMPSE_SHOTS_LANGUAGE", "english"));
   // Yesterday and the day before solved, so the button shows a streak; today's daily a letter level.
@@ -283,9 +300,9 @@ TEST_F(DailyPuzzleFixture, Screenshots) {
   ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
   Frames(30);
   Do("screenshot " + dir + "/daily-0-menu.png");
-  SolveTheDaily();
+  SolveTheDaily(false, setting.empty() ? "Canvas/Popups/WinPopup/Continue" : "Canvas/Popups/SimpleWinPopup/Panel/Continue");
   Do("screenshot " + dir + "/daily-1-win.png");
-  ASSERT_EQ(Do("click Canvas/Popups/WinPopup/Continue"), "");
+  ASSERT_EQ(Do("key return"), "");
   ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
   Frames(30);
   Do("screenshot " + dir + "/daily-2-menu-solved.png");
