@@ -278,6 +278,40 @@ TEST_F(DailyPuzzleFixture, TheMenuLeadsToTheDayLevelWhichPaysItsRewardOnceAndKee
   EXPECT_FALSE(StreakShown());
 }
 
+TEST_F(DailyPuzzleFixture, AHintBoughtOnTheDailyStaysWithItThroughARestartAndLeavesTheCategoriesAlone) {
+  ChangeSettings({{"enableEducation", false}});
+  BootToMenu();
+  while (DailyLevel(today_, {})->AnswerType() != game::AnswerType::Letters) today_ = NextDay(today_);
+  const auto pick = *game::DailyPuzzleChoice::Choose(*Controller().Categories, {}, today_);
+  engine::World::Current().LoadScene(0);
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);  // the button takes its press once the save is read
+  ASSERT_EQ(Do(std::string("click ") + kDaily), "");
+  WaitUntilPlayable();
+  Screen()->UseHint(game::Hint::one_letter);
+  Frames(2);
+  const auto save = testing_support::ReadSaveFile(DataFile("saves.json"));
+  EXPECT_EQ(save["daily"]["levelState"]["lettersOppened"], 1);
+  EXPECT_EQ(save["daily"]["levelState"]["directoryName"], game::DailyPuzzleRecord::kProgressName);
+  EXPECT_TRUE(SavedRecord(pick.folderName).is_null());
+
+  ASSERT_TRUE(Restart());
+  ASSERT_TRUE(BootToEnd());
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  Frames(5);  // the button takes its press once the save is read
+  ASSERT_EQ(Do(std::string("click ") + kDaily), "");
+  WaitUntilPlayable();
+  EXPECT_EQ(LevelStateController::infoTosave.lettersOppened, 1);
+  EXPECT_TRUE(Screen()->LetterFields()[0]->isLocked) << "the bought letter is in its slot again";
+  EXPECT_EQ(Controller().CurrentCategory.currentLevel.index, pick.index);
+
+  engine::World::Current().LoadScene(0);
+  ASSERT_EQ(Do(std::string("until ") + kDaily + " 5"), "");
+  EXPECT_FALSE(Controller().IsDailyPuzzle());
+  EXPECT_TRUE(Controller().CurrentCategory.folderName.empty()) << "no category was chosen before the daily";
+  EXPECT_TRUE(SavedRecord(pick.folderName).is_null());
+}
+
 // Writes screenshots of the daily puzzle when GLIMPSE_SHOTS names a folder: a look, not a check.
 // GLIMPSE_SHOTS_LANGUAGE and GLIMPSE_SHOTS_SIZE choose the language and the screen.
 TEST_F(DailyPuzzleFixture, Screenshots) {
