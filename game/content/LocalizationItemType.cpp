@@ -81,7 +81,11 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "locked_category_hint",
     "locked_subcategory_hint",
     "save_failed_notice",
-    "level_failed",};
+    "level_failed",
+    "category_complete",
+    "levels_solved",
+    "coins_earned",
+    "back_to_categories",};
 
 }  // namespace
 

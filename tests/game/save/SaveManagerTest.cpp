@@ -87,7 +87,7 @@ TEST_F(SaveManagerTest, SaveWritesUpperCaseHexOfThePrettyJson) {
   const Json expected = Json::parse(R"({"coinsCount": 1000, "ads": true, "levelsInfo": [{
       "directoryName": "früchte", "currentLevel": 3, "lettersOppened": 0, "isLettersRemoved": false,
       "openedPictures": 0, "openedPlanks": [], "maskPath": "", "chanseUsed": false, "isNewRecord": true,
-      "levelBet": 0, "failedLevels": [], "disclosedAnswers": []}]})");
+      "levelBet": 0, "failedLevels": [], "disclosedAnswers": [], "coinsEarned": 0}]})");
   EXPECT_EQ(stored, Hex(expected.dump(4)));
   EXPECT_EQ(stored.find_first_not_of("0123456789ABCDEF"), std::string::npos);
 }
@@ -317,6 +317,24 @@ TEST_F(SaveManagerTest, DisclosedAnswersAreStoredAndOlderSavesReadWithout) {
   const SaveManager older(Settings(false));
   ExpectPlainSaveLoaded(older);
   EXPECT_TRUE(older.GetDirectoryState("animals").DisclosedAnswers().empty());
+}
+
+// A category's earned coins are stored with its record; a save written before they were counted
+// reads as it always did, with nothing counted yet.
+TEST_F(SaveManagerTest, EarnedCoinsAreStoredAndOlderSavesReadWithNone) {
+  {
+    SaveManager save(Settings(false));
+    LevelInfo info = save.GetDirectoryState("quiz");
+    info.coinsEarned = 420;
+    save.SetDirectoryState(info);
+    save.Save();
+  }
+  EXPECT_EQ(SaveManager(Settings(false)).GetDirectoryState("quiz").coinsEarned, 420);
+
+  WriteSave(Hex(kPlainSave));
+  const SaveManager older(Settings(false));
+  ExpectPlainSaveLoaded(older);
+  EXPECT_EQ(older.GetDirectoryState("animals").coinsEarned, 0);
 }
 
 TEST_F(SaveManagerTest, ResetLettersClearsOnlyRevealedLetters) {
