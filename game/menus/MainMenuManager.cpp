@@ -92,7 +92,7 @@ engine::Task MainMenuManager::StartUp() {
   // The level just won finished its category: the tree opens with that moment over it.
   const bool categoryFinished =
       controller->IsCategoryCompleted &&
-      CategoryCompletePopup::IsDue(controller->GetCategoryByName(controller->CurrentCategory.folderName));
+      CategoryCompletePopup::IsFinished(controller->GetCategoryByName(controller->CurrentCategory.folderName));
   if (controller->IsCategoryCompleted) {
     controller->IsCategoryCompleted = false;
     PlayHandler();

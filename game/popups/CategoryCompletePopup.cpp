@@ -57,7 +57,7 @@ void CategoryCompletePopup::Deserialize(const engine::Json& fields, engine::Temp
   context.Bind(fields, "backLabel", backLabel);
 }
 
-bool CategoryCompletePopup::IsDue(const Category& category) {
+bool CategoryCompletePopup::IsFinished(const Category& category) {
   return category.sortingIndex >= 1 && category.Length() > 0 && category.IsComplete();
 }
 

@@ -27,8 +27,8 @@ class CategoryCompletePopup : public engine::Component, public IGenericPopup {
   void OnClose() override {}
   engine::ui::Button* DefaultButton() const override { return back.Get(); }
 
-  // Whether the player has just finished `category` and should be shown this page.
-  static bool IsDue(const Category& category);
+  // A chosen category with levels, every one of them solved: one this page can speak of.
+  static bool IsFinished(const Category& category);
 
   engine::Ref<engine::ui::Text> heading;
   engine::Ref<engine::ui::Image> icon;
