@@ -13,6 +13,7 @@
 #include "game/ads/SimpleWinPopup.h"
 #include "game/ads/WinPopup.h"
 #include "game/core/GameController.h"
+#include "game/level/LevelStateController.h"
 #include "game/services/Utils.h"
 
 namespace game {
@@ -73,7 +74,10 @@ void MultiplyCoinsButton::Watched() {
     if (screen->cost) screen->cost->SetText(label);
   }
   // The base itself was paid when the level ended.
-  controller.EarnCoins(Saturated(base * (multiplier - 1)), true);
+  const int bonus = Saturated(base * (multiplier - 1));
+  controller.EarnCoins(bonus, true);
+  // The bonus belongs to the category of the level just won; it is stored as the level screen closes.
+  LevelStateController::infoTosave.coinsEarned += bonus;
   gameObject().SetActive(false);
 }
 

@@ -84,7 +84,12 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "level_failed",
     "daily_puzzle",
     "daily_streak",
-    "daily_solved_today",};
+    "daily_solved_today",
+
+    "category_complete",
+    "levels_solved",
+    "coins_earned",
+    "back_to_categories",};
 
 }  // namespace
 

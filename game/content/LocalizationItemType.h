@@ -86,9 +86,13 @@ enum class LocalizationItemType : std::int32_t {
   level_failed = 75,
   daily_puzzle = 76,
   daily_streak = 77,
-  daily_solved_today = 78,};
+  daily_solved_today = 78,
+  category_complete = 79,
+  levels_solved = 80,
+  coins_earned = 81,
+  back_to_categories = 82,};
 
-inline constexpr int kLocalizationItemTypeCount = 79;
+inline constexpr int kLocalizationItemTypeCount = 83;
 
 // The key's name as texts write it in placeholders ("play_button"); "" for a value outside the enumeration.
 std::string_view ToString(LocalizationItemType key);

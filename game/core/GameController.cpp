@@ -7,11 +7,13 @@
 #include "engine/platform/PersistentFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/StorageSync.h"
+#include "engine/platform/SystemLocale.h"
 #include "game/ads/AdsController.h"
 #include "game/content/CategoryState.h"
 #include "game/core/GameSettingsRanges.h"
 #include "game/core/LoadingManager.h"
 #include "game/core/LoadingStep.h"
+#include "game/core/SystemLanguage.h"
 #include "game/level/LevelStateController.h"
 #include "game/menus/SaveFailureNotice.h"
 #include "game/popups/GenericPopupController.h"
@@ -83,7 +85,9 @@ void GameController::resetData() {
 void GameController::ChooseLanguage() {
   const auto& localizations = Localizations();
   if (engine::Preferences::GetInt("lang_chosen", 0) == 0) {
-    engine::Preferences::SetString("language", localizations.front().filename);
+    // Until the player confirms a language, the one the system speaks is offered first.
+    const std::string spoken = LanguageOfLocale(engine::platform::SystemLocale(), localizations);
+    engine::Preferences::SetString("language", spoken.empty() ? localizations.front().filename : spoken);
     if (localizations.size() == 1) engine::Preferences::SetInt("lang_chosen", 1);
   }
   const std::string stored = engine::Preferences::GetString("language", "english");

@@ -331,6 +331,7 @@ void LevelStateController::SetNewGameState() {
   if (completeLvlCoins <= 0) infoTosave.failedLevels.emplace_back(infoTosave.currentLevel, completeLvlCoins);
   infoTosave.ResetHints();
   ++infoTosave.currentLevel;
+  infoTosave.coinsEarned += completeLvlCoins;
   if (GameController* controller = GameController::Instance()) controller->EarnCoins(completeLvlCoins, false);
   SaveCurrentGameState();
 }

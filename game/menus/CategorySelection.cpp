@@ -213,6 +213,12 @@ void CategorySelection::InstantiateSelectorButton(const CategorySelector& select
     if (icon->sprite() == defaultPicture) FetchMissingIcon(node, icon);
   }
 
+  // A finished category carries its badge for good: it follows from the saved progress.
+  if (engine::Object* done = button->Find("Icon/Done")) {
+    const auto* category = dynamic_cast<const Category*>(&node);
+    done->SetActive(category && category->Length() > 0 && category->IsComplete());
+  }
+
   auto* progress = At<engine::ui::Text>(*button, "Bar/Progress/Text");
   // Parked fully left, an empty fill still shows a rounded sliver at the mask's edge.
   if (engine::Object* fill = button->Find("Bar/ProgressBar")) {

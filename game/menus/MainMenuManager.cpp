@@ -11,6 +11,7 @@
 #include "game/menus/CategorySelection.h"
 #include "game/menus/DebugButton.h"
 #include "game/popups/AboutPopup.h"
+#include "game/popups/CategoryCompletePopup.h"
 #include "game/popups/GdprConfirmPopup.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/LanguagesPopup.h"
@@ -90,6 +91,10 @@ engine::Task MainMenuManager::StartUp() {
   OnClick(play, [this] { PlayHandler(); });
   OnClick(exit, [] { engine::platform::RequestQuit(); });
   OnClick(sounds, [this] { Utils::ToggleSoundsAndMusic(sounds.Get()); });
+  // The level just won finished its category: the tree opens with that moment over it.
+  const bool categoryFinished =
+      controller->IsCategoryCompleted &&
+      CategoryCompletePopup::IsFinished(controller->GetCategoryByName(controller->CurrentCategory.folderName));
   if (controller->IsCategoryCompleted) {
     controller->IsCategoryCompleted = false;
     PlayHandler();
@@ -109,6 +114,12 @@ engine::Task MainMenuManager::StartUp() {
     if (langNotChosen) popups->EnqueuePopup<LanguagesPopup>(ThemeColorEnum::Normal);
   } else if (langNotChosen) {
     popups->Open<LanguagesPopup>(ThemeColorEnum::Normal);
+  }
+  if (!categoryFinished) co_return;
+  if (popups->isOpened) {
+    popups->EnqueuePopup<CategoryCompletePopup>(ThemeColorEnum::Decorative);
+  } else {
+    popups->Open<CategoryCompletePopup>(ThemeColorEnum::Decorative);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/popups/AboutPopup.h"
+#include "game/popups/CategoryCompletePopup.h"
 #include "game/popups/ErrorPopup.h"
 #include "game/popups/GdprAdsPopup.h"
 #include "game/popups/GdprConfirmPopup.h"
@@ -34,6 +35,7 @@ void RegisterPopupComponents() {
   ComponentRegistry::Register<RatePopup>();
   ComponentRegistry::Register<SettingsPopup>();
   ComponentRegistry::Register<SuggetGPGamesPopup>();
+  ComponentRegistry::Register<CategoryCompletePopup>();
 }
 
 }  // namespace game

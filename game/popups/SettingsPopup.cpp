@@ -5,6 +5,7 @@
 #include "game/popups/LanguagesPopup.h"
 #include "game/popups/PopupButtons.h"
 #include "game/popups/PrivacyPopup.h"
+#include "game/services/OnOffSwitch.h"
 #include "game/services/SoundIcon.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
@@ -51,8 +52,9 @@ engine::Task SettingsPopup::SoundButtons() {
   engine::WaitUntil coloursReady{[this] { return HasThemeColor(music) && HasThemeColor(sounds); }};
   co_await coloursReady;
   SoundsController* player = SoundsController::instance();
-  if (player && !player->isMusic) Utils::ShiftImageAlpha(music.Get(), -0.5f);
-  if (player && !player->isSounds) Utils::ShiftImageAlpha(sounds.Get(), -0.5f);
+  // The switches show the state; the rows stay bright, as rows that still answer a press.
+  ShowSwitchOf(music.Get(), !player || player->isMusic);
+  ShowSwitchOf(sounds.Get(), !player || player->isSounds);
   ShowSoundIcon(sounds.Get(), !player || player->isSounds);
   OnClick(music, [this] {
     Utils::ToggleMusic(music.Get());

@@ -23,6 +23,9 @@ class LevelInfo {
   bool isNewRecord = false;
   int levelBet = 0;
   std::vector<FailedLevel> failedLevels;
+  // Coins the category's level ends paid since it was started (a lost level's payout counts
+  // against it). Saves written before it was kept lack it and count from then on.
+  int coinsEarned = 0;
 
   // Answer variants of the current level that are out of play: removed by hints, or the one tried
   // under the second chance. Stored, so a restart neither brings them back nor refunds the chance.
@@ -48,7 +51,7 @@ struct JsonForm<LevelInfo> {
       Member("isNewRecord", &LevelInfo::isNewRecord), Member("levelBet", &LevelInfo::levelBet),
       Member("failedLevels", &LevelInfo::failedLevels),
       // Last, as it came after the others: saves written before it lack it and read as no answer out.
-      Member("disclosedAnswers", &LevelInfo::disclosedAnswers));
+      Member("disclosedAnswers", &LevelInfo::disclosedAnswers), Member("coinsEarned", &LevelInfo::coinsEarned));
 
   // A record whose level is missing or unreadable starts the category afresh.
   static LevelInfo Blank() {

@@ -4,6 +4,7 @@
 #include "game/services/EducationKeepClear.h"
 #include "game/services/EducationPopup.h"
 #include "game/services/LocalizedText.h"
+#include "game/services/OnOffSwitch.h"
 #include "game/services/PressScale.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
@@ -18,6 +19,7 @@ void RegisterServiceComponents() {
   ComponentRegistry::Register<OutlineColor>();
   ComponentRegistry::Register<LocalizedText>();
   ComponentRegistry::Register<PressScale>();
+  ComponentRegistry::Register<OnOffSwitch>();
   ComponentRegistry::Register<EducationPopup>();
   ComponentRegistry::Register<EducationKeepClear>();
 }

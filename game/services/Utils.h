@@ -45,9 +45,9 @@ class Utils {
   // The same expansion with the texts of the current language and the current category's name.
   static std::string RenderMustache(const std::string& testString, std::optional<LocalizationItemType> key = std::nullopt);
 
-  // Sound toggles (UtilsSounds.cpp). Each dims the button's image by 0.5 while its channel is off;
-  // the dimming is relative, so the caller shows the button in the matching state first.
-
+  // Sound toggles (UtilsSounds.cpp). The music and sounds toggles turn the button's switch to the
+  // channel's new state; the speaker's toggle dims its button by 0.5 while everything is off, and as
+  // the dimming is relative, the caller shows the button in the matching state first.
   static void ToggleMusic(engine::ui::Button* button);
   static void ToggleMusic(engine::ui::Button* button, bool state);
   static void ToggleSounds(engine::ui::Button* button);

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/services/OnOffSwitch.h"
 #include "game/services/SoundIcon.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
@@ -22,7 +23,7 @@ void Utils::ToggleMusic(engine::ui::Button* button) {
 void Utils::ToggleMusic(engine::ui::Button* button, bool state) {
   SoundsController* sounds = SoundsController::instance();
   if (!sounds) return;
-  ShiftImageAlpha(button, state ? 0.5f : -0.5f);
+  ShowSwitchOf(button, state);
   sounds->SetMusic(state);
 }
 
@@ -34,7 +35,7 @@ void Utils::ToggleSounds(engine::ui::Button* button) {
 void Utils::ToggleSounds(engine::ui::Button* button, bool state) {
   SoundsController* sounds = SoundsController::instance();
   if (!sounds) return;
-  ShiftImageAlpha(button, state ? 0.5f : -0.5f);
+  ShowSwitchOf(button, state);
   ShowSoundIcon(button, state);
   sounds->SetSound(state);
 }

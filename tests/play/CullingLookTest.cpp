@@ -7,13 +7,11 @@
 #include "engine/ui/DrawWorld.h"
 #include "engine/ui/Screen.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScreenSize.h"
 
 namespace {
 
-struct ScreenSize {
-  int width, height;
-  friend void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
-};
+using game::test::ScreenSize;
 
 // The screens that hide a whole other screen under an opaque layer look the same whether what is
 // hidden is drawn or not.

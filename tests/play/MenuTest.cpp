@@ -8,6 +8,7 @@
 #include "game/menus/CategorySelection.h"
 #include "game/popups/GenericPopupController.h"
 #include "game/popups/LanguagesPopup.h"
+#include "game/services/OnOffSwitch.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
 #include "tests/play/PlayFixture.h"
@@ -232,8 +233,11 @@ TEST_F(MenuTest, SoundsButtonDimsPersistsAndStartsDimmed) {
   ASSERT_EQ(Do("click Canvas/Menu/Buttons/Bottom/Settings"), "");
   Frames(3);
   const std::string music = std::string(kContent) + "/SettingsPopup/Music";
-  EXPECT_FLOAT_EQ(Alpha(music), Controller().GetColor(game::ThemeColorEnum::Primary).a - 0.5f);
+  const auto* musicSwitch = Find(music + "/Switch")->GetComponent<game::OnOffSwitch>();
+  EXPECT_FALSE(musicSwitch->IsOn()) << "the switch shows music off";
+  EXPECT_FLOAT_EQ(Alpha(music), Controller().GetColor(game::ThemeColorEnum::Primary).a) << "the row itself stays bright";
   ASSERT_EQ(Do("click " + music), "");
+  EXPECT_TRUE(musicSwitch->IsOn());
   EXPECT_TRUE(game::SoundsController::instance()->isMusic);
   EXPECT_FLOAT_EQ(Alpha(sounds), bright);
   EXPECT_EQ(engine::Preferences::GetInt("Music", 0), 1);

@@ -39,6 +39,9 @@ class PlayFixture : public ::testing::Test {
     root_ = std::filesystem::temp_directory_path() / ("glimpse-play-" + std::to_string(getpid()) + "-" + name);
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "data");
+    // A first start speaks the system's language: every test starts on one that names none.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"}) unsetenv(name);
+    setenv("LANG", "C", 1);
     engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
       if (level != engine::log::Level::Info) logged_.emplace_back(line);
     });

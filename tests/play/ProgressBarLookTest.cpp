@@ -11,8 +11,11 @@
 #include "engine/ui/ScreenTransition.h"
 #include "tests/play/LevelPlayFixture.h"
 #include "tests/play/ScenePaths.h"
+#include "tests/play/ScreenSize.h"
 
 namespace {
+
+using game::test::ScreenSize;
 
 std::string CardPath(int index) {
   return std::string(kButtons) + "/CategoryButton[" + std::to_string(index) + "]";
@@ -64,12 +67,6 @@ class BarLookFixture : public LevelPlayFixture {
 };
 
 class CategoryBarLookTest : public BarLookFixture, public ::testing::WithParamInterface<BarCase> {};
-
-struct ScreenSize {
-  int width;
-  int height;
-  friend void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
-};
 
 class LoadingBarLookTest : public BarLookFixture, public ::testing::WithParamInterface<ScreenSize> {};
 

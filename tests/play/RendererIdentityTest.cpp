@@ -6,15 +6,11 @@
 #include "engine/ui/DrawWorld.h"
 #include "game/content/GameMode.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScreenSize.h"
 
 namespace {
 
-struct ScreenSize {
-  int width;
-  int height;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+using game::test::ScreenSize;
 
 std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -31,6 +31,7 @@ TEST_F(RewardedAdTest, AWatchedAdvertMultipliesTheRewardOfTheWinScreen) {
   Watch();
   EXPECT_EQ(TextAt(kWin + "/Reward/Cost"), "+180");
   EXPECT_EQ(Coins(), coins + 120);  // the 60 itself came with the level's end
+  EXPECT_EQ(LevelStateController::infoTosave.coinsEarned, 180) << "the category counts the bonus with the reward";
   EXPECT_FALSE(Shown(kWin + "/Multiply"));
   EXPECT_FALSE(Controller().shouldShowInterstitial);
 }

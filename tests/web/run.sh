@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser test: plays the browser build (build/web, or the folder given) in Chromium. Installs the
 # test's node modules when they are missing, serves the build on a free port, runs tests/web/play.mjs
-# tests/web/layout.mjs, tests/web/downloads.mjs and tests/web/storage.mjs, and stops the server.
+# tests/web/layout.mjs, tests/web/downloads.mjs, tests/web/storage.mjs and tests/web/locale.mjs, and stops
+# the server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 site=$(realpath -m "${1:-$root/build/web}")
@@ -40,3 +41,4 @@ GLIMPSE_WEB_URL="$url" node play.mjs
 GLIMPSE_WEB_URL="$url" node layout.mjs
 GLIMPSE_WEB_URL="$url" node downloads.mjs
 GLIMPSE_WEB_URL="$url" node storage.mjs
+GLIMPSE_WEB_URL="$url" node locale.mjs

@@ -238,6 +238,21 @@ def app_icon():
                 '<g transform="translate(64 66) scale(0.82) translate(-64 -68)">%s</g>' % star)
 
 
+def switch_track():
+    """The track of an on/off switch: a white pill, tinted by the switch's state."""
+    return svg(224, 120, '<rect x="2" y="2" width="220" height="116" rx="58" fill="%s"/>' % W)
+
+
+def switch_knob():
+    """The knob of an on/off switch: a white disc on a grey lip, so it stands off any track colour."""
+    return svg(104, 104, '<circle cx="52" cy="55" r="47" fill="#9AA6B0"/><circle cx="52" cy="50" r="47" fill="%s"/>' % W)
+
+
+def disc():
+    """A plain white disc, the ground of round badges."""
+    return svg(128, 128, '<circle cx="64" cy="64" r="62" fill="%s"/>' % W)
+
+
 def all_sprites():
     """name -> SVG text of every vector sprite."""
     sprites = dict(ICONS)
@@ -245,7 +260,8 @@ def all_sprites():
     sprites.update({"plank": plank(), "scratch_film": scratch_film(), "confetti": confetti(),
                     "spark": spark(), "no_image": no_image(), "character": character(),
                     "character_sad": character_sad(), "spatula_blade": spatula_blade(),
-                    "spatula_handle": spatula_handle(), "film_flake": film_flake(), "app_icon": app_icon()})
+                    "spatula_handle": spatula_handle(), "film_flake": film_flake(), "app_icon": app_icon(),
+                    "switch_track": switch_track(), "switch_knob": switch_knob(), "disc": disc()})
     return sprites
 
 

@@ -87,11 +87,12 @@ TEST_F(SaveManagerTest, SaveWritesUpperCaseHexOfThePrettyJson) {
   const Json expected = Json::parse(R"({"coinsCount": 1000, "ads": true, "levelsInfo": [{
       "directoryName": "früchte", "currentLevel": 3, "lettersOppened": 0, "isLettersRemoved": false,
       "openedPictures": 0, "openedPlanks": [], "maskPath": "", "chanseUsed": false, "isNewRecord": true,
-      "levelBet": 0, "failedLevels": [], "disclosedAnswers": []}],
+      "levelBet": 0, "failedLevels": [], "disclosedAnswers": [], "coinsEarned": 0}],
       "daily": {"lastSolvedDate": "", "streak": 0, "levelDate": "", "levelCategory": "", "levelNumber": 0,
                 "levelState": {"directoryName": "", "currentLevel": 0, "lettersOppened": 0, "isLettersRemoved": false,
                                "openedPictures": 0, "openedPlanks": [], "maskPath": "", "chanseUsed": false,
-                               "isNewRecord": false, "levelBet": 0, "failedLevels": [], "disclosedAnswers": []},
+                               "isNewRecord": false, "levelBet": 0, "failedLevels": [], "disclosedAnswers": [],
+                               "coinsEarned": 0},
                 "solvedLevels": []}})");
   EXPECT_EQ(stored, Hex(expected.dump(4)));
   EXPECT_EQ(stored.find_first_not_of("0123456789ABCDEF"), std::string::npos);
@@ -322,6 +323,24 @@ TEST_F(SaveManagerTest, DisclosedAnswersAreStoredAndOlderSavesReadWithout) {
   const SaveManager older(Settings(false));
   ExpectPlainSaveLoaded(older);
   EXPECT_TRUE(older.GetDirectoryState("animals").DisclosedAnswers().empty());
+}
+
+// A category's earned coins are stored with its record; a save written before they were counted
+// reads as it always did, with nothing counted yet.
+TEST_F(SaveManagerTest, EarnedCoinsAreStoredAndOlderSavesReadWithNone) {
+  {
+    SaveManager save(Settings(false));
+    LevelInfo info = save.GetDirectoryState("quiz");
+    info.coinsEarned = 420;
+    save.SetDirectoryState(info);
+    save.Save();
+  }
+  EXPECT_EQ(SaveManager(Settings(false)).GetDirectoryState("quiz").coinsEarned, 420);
+
+  WriteSave(Hex(kPlainSave));
+  const SaveManager older(Settings(false));
+  ExpectPlainSaveLoaded(older);
+  EXPECT_EQ(older.GetDirectoryState("animals").coinsEarned, 0);
 }
 
 TEST_F(SaveManagerTest, ResetLettersClearsOnlyRevealedLetters) {
