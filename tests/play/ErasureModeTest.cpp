@@ -550,4 +550,40 @@ TEST_F(ErasureModeTest, Screenshots) {
   }
 }
 
+// A finger would hide the film it scratches, so a touch scratches beside it (the pen offset); a mouse
+// pointer hides nothing, so it scratches right under itself.
+TEST_F(ErasureModeTest, AMouseScratchesUnderThePointerAndATouchBesideTheFinger) {
+  using Kind = engine::Input::PointerKind;
+  for (const Kind kind : {Kind::Mouse, Kind::Touch}) {
+    SCOPED_TRACE(kind == Kind::Mouse ? "mouse" : "touch");
+    if (app_) {
+      driver_.reset();
+      app_.reset();
+    }
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(BootToEnd());
+    SetCoins(1000);
+    OpenErasureLevel(kErasureCategory, 1);
+    const game::ErasureManager& m = *Erasure();
+    const Vec2 from = At(0.45f, 0.3f), to = At(0.55f, 0.3f);
+    app_->RunFrame([&] { engine::Input::PointerDown(engine::ui::Screen::ToScreen(from), kind); });
+    for (int i = 1; i <= 6; ++i) Pointer(engine::Input::PointerMove, Vec2::Lerp(from, to, static_cast<float>(i) / 6));
+    Pointer(engine::Input::PointerUp, to);
+    ASSERT_GT(Uncovered(), 0);
+    // The mask pixel under a canvas point, and whether the film is off there.
+    auto uncovered = [&](float u, float v, int dx, int dy) {
+      const int x = static_cast<int>(u * static_cast<float>(m.imageWidth)) + dx;
+      const int y = static_cast<int>(v * static_cast<float>(m.imageHeight)) + dy;
+      return m.maskTexture->GetPixel(x, y).a == 255;
+    };
+    // The middle of the stroke, and the middle of the stamp a finger puts beside it.
+    const bool underThePointer = uncovered(0.5f, 0.3f, 0, 0);
+    const bool besideTheFinger = uncovered(
+        0.5f, 0.3f, static_cast<int>(m.penOffest.x * static_cast<float>(m.pixelPerWorldUnitX)) + m.eraserWidth / 2,
+        static_cast<int>(m.penOffest.y * static_cast<float>(m.pixelPerWorldUnitY)) + m.eraserHeight / 2);
+    EXPECT_EQ(underThePointer, kind == Kind::Mouse);
+    EXPECT_EQ(besideTheFinger, kind == Kind::Touch);
+  }
+}
+
 }  // namespace
