@@ -13,6 +13,7 @@
 #include "game/ads/SimpleWinPopup.h"
 #include "game/ads/WinPopup.h"
 #include "game/core/GameController.h"
+#include "game/level/CoinFlights.h"
 #include "game/services/Utils.h"
 
 namespace game {
@@ -73,7 +74,9 @@ void MultiplyCoinsButton::Watched() {
     if (screen->cost) screen->cost->SetText(label);
   }
   // The base itself was paid when the level ended.
-  controller.EarnCoins(Saturated(base * (multiplier - 1)), true);
+  const int extra = Saturated(base * (multiplier - 1));
+  controller.EarnCoins(extra, true);
+  coin_flights::Earn(gameObject(), extra, controller.GetCoinsCount(), 0);
   gameObject().SetActive(false);
 }
 

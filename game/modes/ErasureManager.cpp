@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/core/GameController.h"
@@ -52,6 +53,12 @@ void ErasureManager::OnStart(const LevelInfo& data) {
   const GameController& controller = *GameController::Instance();
   huskPrefab = Utils::CreateFromPrefab("Husk");
   frontendController = engine::World::Current().FindObjectOfType<LevelFrontendController>();
+  // The pill tells the price of scratching before the first charge; scratching itself pays, so the
+  // pill is not for pressing.
+  if (frontendController) {
+    ShowActionPrice(*frontendController, Hint::erasure);
+    if (frontendController->gameAction) frontendController->gameAction->SetInteractable(false);
+  }
 
   penTexture = engine::Resources::Load<engine::gfx::Texture>(controller.Pen());
   // Without a brush (the loader has said why) the picture stays as it is: the level is still played.

@@ -550,6 +550,24 @@ TEST_F(ErasureModeTest, Screenshots) {
   }
 }
 
+// As the pixel and planks pills do, the card's pill tells what scratching costs before the first
+// charge; it is a price, not a button: pressing it charges nothing.
+TEST_F(ErasureModeTest, ThePillShowsThePriceBeforeTheFirstCharge) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  OpenErasureLevel(kErasureCategory, 1);
+  ASSERT_EQ(Erasure()->stepsPaid, 0);
+  ASSERT_NE(Find("Canvas/Game/Task/Card/GameActions"), nullptr) << "no pill on the card";
+  EXPECT_EQ(TextAt("Canvas/Game/Task/Card/GameActions/Action/Price/Text"), std::to_string(Price()));
+  const auto* icon = Find(std::string(kAction) + "/Icon")->GetComponent<engine::ui::Image>();
+  EXPECT_EQ(icon->sprite(), Screen()->erasureBtn) << "the pill shows another mode's icon";
+  ASSERT_NE(Screen()->erasureBtn, nullptr);
+  const int coins = Controller().Coins;
+  ASSERT_EQ(Do(std::string("click ") + kAction), "");
+  EXPECT_EQ(Controller().Coins, coins);
+  EXPECT_EQ(Uncovered(), 0);
+}
+
 // A finger would hide the film it scratches, so a touch scratches beside it (the pen offset); a mouse
 // pointer hides nothing, so it scratches right under itself.
 TEST_F(ErasureModeTest, AMouseScratchesUnderThePointerAndATouchBesideTheFinger) {

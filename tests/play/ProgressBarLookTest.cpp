@@ -65,13 +65,13 @@ class BarLookFixture : public LevelPlayFixture {
 
 class CategoryBarLookTest : public BarLookFixture, public ::testing::WithParamInterface<BarCase> {};
 
-struct ScreenSize {
+struct BarScreenSize {
   int width;
   int height;
-  friend void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+  friend void PrintTo(const BarScreenSize& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 };
 
-class LoadingBarLookTest : public BarLookFixture, public ::testing::WithParamInterface<ScreenSize> {};
+class LoadingBarLookTest : public BarLookFixture, public ::testing::WithParamInterface<BarScreenSize> {};
 
 // Pixels (x,y from the top) in `area` that `fill` paints where its track does not: the frame with
 // everything, without the fill, and without the fill and the track (`bare`: what hides the track).
@@ -160,8 +160,8 @@ TEST_P(LoadingBarLookTest, ThePartFillStaysInsideTheTracksRoundedEnds) {
                                                  << fill->rect().localScale().x;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LoadingBarLookTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 2340}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingBarLookTest, ::testing::Values(BarScreenSize{540, 960}, BarScreenSize{1080, 2340}),
+                         [](const ::testing::TestParamInfo<BarScreenSize>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
