@@ -29,6 +29,8 @@ constexpr float kBetweenCoinsSeconds = 0.08f;
 constexpr float kSpendFlightSeconds = 0.9f;
 // How far a paid price drops below the counter before it has faded.
 constexpr float kSpendDrop = 150;
+// Canvas units from the counter's lower edge to the middle of a price tag leaving it.
+constexpr float kTagBelowCounter = 40;
 // The minus sign of arithmetic, not a hyphen.
 constexpr const char* kMinus = "\xE2\x88\x92";
 
@@ -88,9 +90,13 @@ void Spend(int price) {
   engine::Object* counter = Counter();
   engine::Object* layer = counter ? FlightLayer(*counter) : nullptr;
   if (!layer || price <= 0) return;
-  const engine::Vec2 start = Centre(*counter);
+  // The tag sets off just below the counter, so it never hides the balance it came from.
+  const engine::Rect bounds = counter->rect().WorldBounds();
+  const engine::Vec2 start{bounds.x + bounds.width / 2, bounds.y - kTagBelowCounter};
   if (engine::Object* tag = Spawn("PriceTag", *layer)) {
-    if (auto* label = tag->GetComponentInChildren<engine::ui::Text>(true)) label->SetText(kMinus + std::to_string(price));
+    if (auto* label = tag->GetComponentInChildren<engine::ui::Text>(true)) {
+      label->SetText(kMinus + std::to_string(price));
+    }
     tag->AddComponent<engine::CurveFlight>()->Launch(
         {start, start + engine::Vec2{-40, -kSpendDrop / 2}, start + engine::Vec2{-60, -kSpendDrop}}, 0,
         kSpendFlightSeconds, {}, 0);
@@ -103,9 +109,8 @@ void Spend(int price) {
 }
 
 int InFlight() {
-  earnedCoins.erase(std::remove_if(earnedCoins.begin(), earnedCoins.end(),
-                                   [](const engine::Ref<engine::Object>& coin) { return !coin || coin->IsDestroyPending(); }),
-                    earnedCoins.end());
+  const auto landed = [](const engine::Ref<engine::Object>& coin) { return !coin || coin->IsDestroyPending(); };
+  earnedCoins.erase(std::remove_if(earnedCoins.begin(), earnedCoins.end(), landed), earnedCoins.end());
   return static_cast<int>(earnedCoins.size());
 }
 

@@ -469,7 +469,8 @@ engine::Task LevelFrontendController::BounceAnswer() {
     const auto& states = animator->controller()->states;
     tileSeconds = states[animator->controller()->FindState("letterRight")].clip.duration;
   }
-  const float step = tiles.size() > 1 ? std::max(0.0f, kAnswerBounceSeconds - tileSeconds) / static_cast<float>(tiles.size() - 1) : 0;
+  const float spare = std::max(0.0f, kAnswerBounceSeconds - tileSeconds);
+  const float step = tiles.size() > 1 ? spare / static_cast<float>(tiles.size() - 1) : 0;
   for (size_t i = 0; i < tiles.size(); ++i) {
     if (i > 0) co_await engine::WaitForSeconds{step};
     tiles[i]->OnRightAnswer();
