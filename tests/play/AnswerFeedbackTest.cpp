@@ -8,7 +8,9 @@
 #include "engine/gfx/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
+#include "game/modes/ChoseAnAnswerManager.h"
 #include "tests/play/LevelPlayFixture.h"
+#include "tests/play/ScenePaths.h"
 
 namespace {
 
@@ -145,6 +147,48 @@ TEST_F(AnswerFeedbackTest, ARightAnswerBouncesItsTilesInTurnBeforeTheWinScreen) 
   WaitForWinScreen();
   EXPECT_EQ(Controller().Coins, coins + reward) << "paid once";
   EXPECT_EQ(SavedRecord(folder)["currentLevel"], level + 1);
+}
+
+// On a variant level the chosen right answer does the same: the button lights up and swells past its
+// resting edge, settles, and the win screen comes after that.
+TEST_F(AnswerFeedbackTest, TheChosenRightAnswerBouncesBeforeTheWinScreen) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  const auto [folder, index] =
+      FirstLevelWhere([](const game::Level& level) { return level.AnswerType() == game::AnswerType::Variants; });
+  ASSERT_FALSE(folder.empty()) << "the pack has no variant level";
+  StoreLevel(folder, index);
+  OpenAndWaitForPicture(folder);
+  for (int frame = 0; frame < 600 && !(game::ChoseAnAnswerManager::optionsShowed && !LevelStateController::isPaused);
+       ++frame) {
+    Frames(1);
+  }
+  Frames(30);
+  engine::Object& chosen = Find(kPicture)->GetComponent<game::ChoseAnAnswerManager>()->rightAnswerButton->gameObject();
+  const engine::Rect r = engine::ui::Screen::ToScreenRect(chosen.rect().WorldBounds());
+  const Vec2 aboveTop{r.x + r.width / 2, r.y - 3}, inside{r.x + r.width / 4, r.y + r.height / 2};
+  ReadFrame();
+  const auto aboveBefore = PixelAt(aboveTop), insideBefore = PixelAt(inside);
+
+  ASSERT_EQ(Do("click " + chosen.Path()), "");
+  float swelled = -1, settled = -1, lit = -1, winAt = -1;
+  for (int frame = 0; frame < 600 && winAt < 0; ++frame) {
+    Frames(1);
+    if (FindAny("Canvas/Popups/WinPopup")->activeSelf()) {
+      winAt = engine::Time::time;
+      break;
+    }
+    ReadFrame();
+    const bool swollen = Differs(PixelAt(aboveTop), aboveBefore);
+    if (swollen && swelled < 0) swelled = engine::Time::time;
+    if (!swollen && swelled > 0 && settled < 0) settled = engine::Time::time;
+    if (lit < 0 && Differs(PixelAt(inside), insideBefore)) lit = engine::Time::time;
+  }
+  ASSERT_GT(winAt, 0) << "the win screen never came";
+  EXPECT_GT(lit, 0) << "the chosen answer never lit up";
+  EXPECT_GT(swelled, 0) << "the chosen answer never swelled";
+  EXPECT_GT(settled, swelled) << "the chosen answer never settled";
+  EXPECT_LT(settled, winAt);
 }
 
 struct ShakeCase {
