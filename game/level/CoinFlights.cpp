@@ -101,9 +101,11 @@ void Spend(int price) {
         {start, start + engine::Vec2{-40, -kSpendDrop / 2}, start + engine::Vec2{-60, -kSpendDrop}}, 0,
         kSpendFlightSeconds, {}, 0);
   }
+  // The coin leaves from the counter's near end, beside its icon, and swings away from the tag.
   if (engine::Object* coin = Spawn("FlyingCoin", *layer)) {
+    const engine::Vec2 from{bounds.x, bounds.y + bounds.height / 2};
     coin->AddComponent<engine::CurveFlight>()->Launch(
-        {start, start + engine::Vec2{-140, 10}, start + engine::Vec2{-200, -kSpendDrop * 1.5f}}, 0,
+        {from, from + engine::Vec2{-120, 0}, from + engine::Vec2{-160, -kSpendDrop * 1.4f}}, 0,
         kSpendFlightSeconds, {}, 0);
   }
 }
