@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/CurveFlight.h"
 #include "engine/core/ComponentRegistry.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterAnimComponents() {
   ComponentRegistry::Register<Animator>();
   ComponentRegistry::Register<Animation>();
+  ComponentRegistry::Register<CurveFlight>();
 }
 
 }  // namespace engine

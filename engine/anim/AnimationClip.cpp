@@ -49,6 +49,7 @@ std::optional<AnimationTrack> ParseTrack(const Json& json, const std::string& cl
     return std::nullopt;
   }
   track.property = *property;
+  track.relative = fields::Bool(json, "relative", false);
   Ease trackEase = Ease::Linear;
   if (json.contains("ease")) {
     const auto ease = ParseEase(fields::String(json, "ease"));

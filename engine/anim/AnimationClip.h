@@ -17,10 +17,13 @@ struct Keyframe {
   Ease ease = Ease::Linear;  // towards the next keyframe
 };
 
-// One property of one object (the animated object itself for "", else a child path "A/B").
+// One property of one object (the animated object itself for "", else a child path "A/B"). A relative
+// track ("relative": true) adds its values to where the property was when the clip began, so a shake
+// or a hop works wherever the layout has put the object.
 struct AnimationTrack {
   std::string path;
   AnimatedProperty property = AnimatedProperty::Position;
+  bool relative = false;
   std::vector<Keyframe> keys;  // sorted by time
 
   // Holds the first and last values outside the keyed span.

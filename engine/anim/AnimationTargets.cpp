@@ -23,9 +23,53 @@ Object* AnimationTargets::Resolve(Object& root, const std::string& path) {
   return object;
 }
 
+namespace {
+
+const AnimationTrack* RelativeTrack(const AnimationClip& clip, const std::string& path, AnimatedProperty property) {
+  for (const auto& track : clip.tracks)
+    if (track.relative && track.property == property && track.path == path) return &track;
+  return nullptr;
+}
+
+PropertyValue Plus(const PropertyValue& a, const PropertyValue& b, float sign) {
+  PropertyValue sum{};
+  for (size_t i = 0; i < sum.size(); ++i) sum[i] = a[i] + sign * b[i];
+  return sum;
+}
+
+}  // namespace
+
+void AnimationTargets::BeginClip(const AnimationClip& clip, Object& root, const AnimationClip* previous,
+                                 float previousTime) {
+  std::vector<RelativeBase> bases;
+  for (const AnimationTrack& track : clip.tracks) {
+    if (!track.relative) continue;
+    Object* target = Resolve(root, track.path);
+    if (!target) continue;
+    PropertyValue value = ReadProperty(*target, track.property);
+    const AnimationTrack* leaving = previous ? RelativeTrack(*previous, track.path, track.property) : nullptr;
+    if (leaving) value = Plus(value, leaving->Sample(previousTime), -1);
+    bases.push_back({track.path, track.property, value});
+  }
+  bases_ = std::move(bases);
+}
+
+PropertyValue AnimationTargets::Base(Object& target, const AnimationTrack& track) {
+  for (const RelativeBase& base : bases_)
+    if (base.path == track.path && base.property == track.property) return base.value;
+  bases_.push_back({track.path, track.property, ReadProperty(target, track.property)});
+  return bases_.back().value;
+}
+
+PropertyValue SampleOn(const AnimationTrack& track, float time, Object& target, AnimationTargets& targets) {
+  const PropertyValue value = track.Sample(time);
+  return track.relative ? Plus(targets.Base(target, track), value, 1) : value;
+}
+
 void ApplyClip(const AnimationClip& clip, float time, Object& root, AnimationTargets& targets) {
   for (const AnimationTrack& track : clip.tracks) {
-    if (Object* target = targets.Resolve(root, track.path)) WriteProperty(*target, track.property, track.Sample(time));
+    if (Object* target = targets.Resolve(root, track.path))
+      WriteProperty(*target, track.property, SampleOn(track, time, *target, targets));
   }
 }
 

@@ -18,10 +18,27 @@ class AnimationTargets {
  public:
   Object* Resolve(Object& root, const std::string& path);
 
+  // Where a relative track's values start from. Taken when its clip begins: the property as it is,
+  // less what `previous` (the clip being left, at `previousTime`) added to it, so a clip started again
+  // while it plays keeps the object's own place.
+  void BeginClip(const AnimationClip& clip, Object& root, const AnimationClip* previous = nullptr,
+                 float previousTime = 0);
+  // The base of a relative track; taken now when its clip began without BeginClip.
+  PropertyValue Base(Object& target, const AnimationTrack& track);
+
  private:
+  struct RelativeBase {
+    std::string path;
+    AnimatedProperty property;
+    PropertyValue value;
+  };
+  std::vector<RelativeBase> bases_;
   std::vector<std::pair<std::string, Ref<Object>>> found_;
   std::vector<std::string> reported_;
 };
+
+// The track's value at `time` on `target`: for a relative track, added to its base.
+PropertyValue SampleOn(const AnimationTrack& track, float time, Object& target, AnimationTargets& targets);
 
 // Poses `root` (and the children the tracks name) at `time` seconds into the clip.
 void ApplyClip(const AnimationClip& clip, float time, Object& root, AnimationTargets& targets);

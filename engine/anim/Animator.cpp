@@ -91,6 +91,7 @@ void Animator::Play(const std::string& stateName, float normalizedTime) {
                  stateName + "' could not be found");
     return;
   }
+  if (object()) EnterState(state);
   current_ = state;
   currentSeconds_ = normalizedTime * controller_->states[state].clip.duration;
   next_ = -1;
@@ -141,7 +142,10 @@ void Animator::Restart() {
   ResetParameters();
   next_ = -1;
   fadeStart_.clear();
-  current_ = controller_ && !controller_->states.empty() ? controller_->defaultState : -1;
+  current_ = -1;
+  const int first = controller_ && !controller_->states.empty() ? controller_->defaultState : -1;
+  if (first >= 0) EnterState(first);
+  current_ = first;
   currentSeconds_ = 0;
   if (current_ >= 0) Pose();
 }
@@ -216,6 +220,7 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 void Animator::Begin(const AnimatorTransition& transition) {
   const float startSeconds = transition.offset * controller_->states[transition.to].clip.duration;
   if (transition.duration <= 0) {
+    EnterState(transition.to);
     current_ = transition.to;
     currentSeconds_ = startSeconds;
     return;
@@ -231,6 +236,13 @@ void Animator::Begin(const AnimatorTransition& transition) {
     if (Object* target = targets_.Resolve(gameObject(), track.path))
       fadeStart_.push_back({track.path, track.property, ReadProperty(*target, track.property)});
   }
+}
+
+void Animator::EnterState(int state) {
+  // A transition under way is cut short where it stands; its target's offsets are not subtracted.
+  const AnimationClip* leaving = current_ >= 0 && !IsInTransition() ? &controller_->states[current_].clip : nullptr;
+  targets_.BeginClip(controller_->states[state].clip, gameObject(), leaving,
+                     leaving ? ClipTime(*leaving, currentSeconds_) : 0);
 }
 
 void Animator::Pose() {
@@ -251,16 +263,18 @@ void Animator::PoseCrossFade() {
   for (const auto& track : from.tracks) {
     Object* target = targets_.Resolve(gameObject(), track.path);
     if (!target) continue;
-    const PropertyValue start = track.Sample(fromTime);
+    const PropertyValue start = SampleOn(track, fromTime, *target, targets_);
     const AnimationTrack* incoming = FindTrack(to, track.path, track.property);
     // A property only the old state drives stays where that state has it.
-    WriteProperty(*target, track.property, incoming ? LerpValue(start, incoming->Sample(toTime), weight) : start);
+    WriteProperty(*target, track.property,
+                  incoming ? LerpValue(start, SampleOn(*incoming, toTime, *target, targets_), weight) : start);
   }
   for (const auto& snapshot : fadeStart_) {
     Object* target = targets_.Resolve(gameObject(), snapshot.path);
     const AnimationTrack* incoming = FindTrack(to, snapshot.path, snapshot.property);
     if (target && incoming)
-      WriteProperty(*target, snapshot.property, LerpValue(snapshot.value, incoming->Sample(toTime), weight));
+      WriteProperty(*target, snapshot.property,
+                    LerpValue(snapshot.value, SampleOn(*incoming, toTime, *target, targets_), weight));
   }
 }
 

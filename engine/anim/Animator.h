@@ -71,6 +71,8 @@ class Animator : public Component {
   float Read(const std::string& name, AnimatorParameterType type) const;
   void ResetParameters();
   void Restart();
+  // Takes the bases of `state`'s relative tracks before it becomes the current state.
+  void EnterState(int state);
   void Advance(float seconds);
   bool TryTransitions(float previousNormalizedTime);
   bool ExitTimeReached(const AnimatorTransition& transition, float previous, float now) const;

@@ -53,7 +53,7 @@ AppSignal SdlEventTranslator::Handle(const SDL_Event& event) {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || finger_) break;
       mouseDown_ = true;
       Input::HoverMove(mousePoint(event.button.x, event.button.y));
-      Input::PointerDown(mousePoint(event.button.x, event.button.y));
+      Input::PointerDown(mousePoint(event.button.x, event.button.y), Input::PointerKind::Mouse);
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
@@ -75,7 +75,7 @@ AppSignal SdlEventTranslator::Handle(const SDL_Event& event) {
       if (finger_ || mouseDown_) break;
       Input::HoverEnd();  // a touch screen has no hover: a mouse still resting somewhere must not keep one
       finger_ = event.tfinger.fingerId;
-      Input::PointerDown(fingerPoint(event.tfinger));
+      Input::PointerDown(fingerPoint(event.tfinger), Input::PointerKind::Touch);
       break;
     case SDL_FINGERMOTION:
       if (finger_ == event.tfinger.fingerId) Input::PointerMove(fingerPoint(event.tfinger));

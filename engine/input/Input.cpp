@@ -20,14 +20,16 @@ void Input::Reset() {
   BeginFrame();
   pointerHeld_ = false;
   pointerPosition_ = {};
+  pointerKind_ = PointerKind::Touch;
   hoverPosition_.reset();
   keysHeld_.clear();
   keyCapturer_ = nullptr;
   keysHidden_.clear();
 }
 
-void Input::PointerDown(Vec2 position) {
+void Input::PointerDown(Vec2 position, PointerKind kind) {
   pointerPosition_ = position;
+  pointerKind_ = kind;
   pointerWentDown_ = true;
   pointerHeld_ = true;
   pointerEvents_.push_back({PointerPhase::Down, position});

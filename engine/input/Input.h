@@ -14,6 +14,8 @@ namespace engine {
 class Input {
  public:
   enum class PointerPhase { Down, Move, Up };
+  // What presses: a finger covers the spot it touches, a mouse pointer does not.
+  enum class PointerKind { Touch, Mouse };
   struct PointerEvent {
     PointerPhase phase;
     Vec2 position;
@@ -24,7 +26,9 @@ class Input {
   // Forgets everything, held keys and pointer included.
   static void Reset();
 
-  static void PointerDown(Vec2 position);
+  // A press by `kind` (a touch unless told); the pointer keeps that kind until the next press.
+  static void PointerDown(Vec2 position) { PointerDown(position, PointerKind::Touch); }
+  static void PointerDown(Vec2 position, PointerKind kind);
   static void PointerMove(Vec2 position);
   static void PointerUp(Vec2 position);
   // A mouse over the window with no button held; a touch never hovers. HoverEnd: the mouse left
@@ -45,6 +49,8 @@ class Input {
   static bool GetPointerHeld() { return pointerHeld_; }
   static bool GetPointerUp() { return pointerWentUp_; }
   static Vec2 PointerPosition() { return pointerPosition_; }
+  // The kind of the latest press.
+  static PointerKind PointerKindOfPress() { return pointerKind_; }
   static std::optional<Vec2> HoverPosition() { return hoverPosition_; }
   static Vec2 ScrollDelta() { return scroll_; }
 
@@ -77,6 +83,7 @@ class Input {
   static inline bool pointerHeld_ = false;
   static inline bool pointerWentUp_ = false;
   static inline Vec2 pointerPosition_{};
+  static inline PointerKind pointerKind_ = PointerKind::Touch;
   static inline std::optional<Vec2> hoverPosition_;
   static inline Vec2 scroll_{};
   static inline std::vector<PointerEvent> pointerEvents_;

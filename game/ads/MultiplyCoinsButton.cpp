@@ -13,6 +13,7 @@
 #include "game/ads/SimpleWinPopup.h"
 #include "game/ads/WinPopup.h"
 #include "game/core/GameController.h"
+#include "game/level/CoinFlights.h"
 #include "game/level/LevelStateController.h"
 #include "game/services/Utils.h"
 
@@ -78,6 +79,7 @@ void MultiplyCoinsButton::Watched() {
   controller.EarnCoins(bonus, true);
   // The bonus belongs to the category of the level just won; it is stored as the level screen closes.
   LevelStateController::infoTosave.coinsEarned += bonus;
+  coin_flights::Earn(gameObject(), bonus, controller.GetCoinsCount(), 0);
   gameObject().SetActive(false);
 }
 

@@ -39,6 +39,7 @@ void SimpleWinPopup::SetUp() {
     StartCoroutine(win_screen::CountCoins(cost));
   }
   win_screen::BindContinue(continueButton.Get());
+  win_screen::SendRewardToCounter(cost.Get());
   isDescription = !LevelStateController::imageDescription.empty();
   isMultiply = win_screen::OffersMultiply();
   if (actions) actions->SetActive(isDescription || isMultiply);

@@ -123,14 +123,7 @@ void WinPopup::Initialize() {
     StartCoroutine(win_screen::CountCoins(cost));
   }
   win_screen::BindContinue(continueButton.Get());
-  if (engine::Object* counter = engine::World::Current().FindWithTag("coinText")) {
-    engine::Object* holder = counter->parent();
-    auto* canvas = holder ? holder->GetComponentInParent<engine::ui::Canvas>() : nullptr;
-    if (canvas && !canvas->isRootCanvas()) {
-      canvas->SetOverrideSorting(true);
-      canvas->SetSortingOrder(1);
-    }
-  }
+  win_screen::SendRewardToCounter(cost.Get());
   SoundsController::PlayShared("finish");
 }
 

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/services/LocalizedText.h"
+#include "game/level/CoinFlights.h"
 #include "game/level/LevelStateController.h"
 #include "game/services/SoundsController.h"
 #include "game/services/Utils.h"
@@ -58,6 +61,20 @@ void TitleTheLoss(engine::Object* title) {
   // Language files published before this text existed still get a title that fits the loss.
   if (localized) localized->SetEnabled(false);
   label->SetText(kLostTitleFallback);
+}
+
+void SendRewardToCounter(const engine::ui::Text* cost) {
+  engine::Object* counter = engine::World::Current().FindWithTag("coinText");
+  if (!counter) return;
+  engine::Object* holder = counter->parent();
+  auto* canvas = holder ? holder->GetComponentInParent<engine::ui::Canvas>() : nullptr;
+  if (canvas && !canvas->isRootCanvas()) {
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(1);
+  }
+  const int paid = LevelStateController::completeLvlCoins;
+  GameController* controller = GameController::Instance();
+  if (cost && controller && paid > 0) coin_flights::Earn(cost->gameObject(), paid, controller->GetCoinsCount());
 }
 
 engine::Task CountCoins(engine::Ref<engine::ui::Text> label) {

@@ -29,6 +29,9 @@ bool OffersMultiply();
 bool LevelLost();
 // Gives the screen's title label the loss's own text in place of the win's.
 void TitleTheLoss(engine::Object* title);
+// Keeps the coin counter above the screen (its canvas drawn over the popups) and, on a level that paid
+// coins, sends them from the coins label `cost` into the counter once the label has counted up.
+void SendRewardToCounter(const engine::ui::Text* cost);
 // Counts the label from 0 up (or down) to the level's payout, then shows the exact label.
 engine::Task CountCoins(engine::Ref<engine::ui::Text> label);
 

@@ -14,6 +14,7 @@
 #include "engine/ui/ScreenTransition.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/level/CoinFlights.h"
 #include "game/level/HintPopup.h"
 #include "game/level/Letter.h"
 #include "game/level/LetterField.h"
@@ -74,6 +75,9 @@ void LevelFrontendController::Deserialize(const engine::Json& fields, engine::Te
   }
   if (const std::string path = engine::fields::String(fields, "pixelateBtn"); !path.empty()) {
     pixelateBtn = engine::Resources::Load<engine::gfx::Sprite>(path);
+  }
+  if (const std::string path = engine::fields::String(fields, "erasureBtn"); !path.empty()) {
+    erasureBtn = engine::Resources::Load<engine::gfx::Sprite>(path);
   }
 }
 
@@ -145,13 +149,18 @@ void LevelFrontendController::SubscribeForEvents() {
     }
     button->onClick().AddListener(std::move(action));
   };
-  bind(letterDeleteButton, "letterDeleteButton", [this] { Utils::ClearField(letterFieldsList); });
-  bind(letterClearButton, "letterClearButton", [this] { Utils::ClearAll(letterFieldsList); });
+  // A solved answer stays as it is while its tiles bounce.
+  bind(letterDeleteButton, "letterDeleteButton", [this] {
+    if (!levelCompleted) Utils::ClearField(letterFieldsList);
+  });
+  bind(letterClearButton, "letterClearButton", [this] { ClearAll(); });
   bind(hintsButton, "hintsButton", [this] { ShowHints(); });
   bind(menuButton, "menuButton", [this] { ShowMenu(); });
   bind(topCoinsButton, "topCoinsButton", [this] { OpenCoinsPopup(); });
   OnHintUsed.Subscribe([controller](Hint hint, const std::any& obj) {
-    if (controller == GameController::Instance()) controller->SpendCoins(hint, obj);
+    if (controller != GameController::Instance()) return;
+    controller->SpendCoins(hint, obj);
+    coin_flights::Spend(LevelStateController::GetHintPrice(hint));
   });
 }
 
@@ -235,7 +244,9 @@ void LevelFrontendController::OpenCoinsPopup() {
   if (controller && controller->popup()) controller->popup()->Open<MonetizationPopup>(ThemeColorEnum::Decorative);
 }
 
-void LevelFrontendController::ClearAll() { Utils::ClearAll(letterFieldsList); }
+void LevelFrontendController::ClearAll() {
+  if (!levelCompleted) Utils::ClearAll(letterFieldsList);
+}
 
 void LevelFrontendController::CheckForSharing() {
   GameController* controller = GameController::Instance();
@@ -333,6 +344,7 @@ void LevelFrontendController::InitializeGameType(const LevelInfo& data, GameMode
     if (auto* zoom = taskImage->GetComponent<ImageToZoom>()) zoom->SetEnabled(false);
   }
   if (type == GameMode::Pixel) ShowGameAction(pixelateBtn);
+  if (type == GameMode::Erasure) ShowGameAction(erasureBtn);
   if (type == GameMode::Planks && !GameController::Instance()->DisableAiming()) ShowGameAction(aimBtn);
   mode->SetEnabled(true);
   mode->OnStart(data);
@@ -376,7 +388,9 @@ std::vector<LetterField*> LevelFrontendController::CreateLetterFields(const std:
     auto* button = object->GetComponent<engine::ui::Button>();
     if (!button) button = object->AddComponent<engine::ui::Button>();
     button->SetTransition(engine::ui::Button::Transition::None);
-    button->onClick().AddListener([field] { Utils::Clear(field); });
+    button->onClick().AddListener([field] {
+      if (!levelCompleted) Utils::Clear(field);
+    });
     fields.push_back(field);
   }
   GameController& controller = *GameController::Instance();
@@ -424,20 +438,43 @@ void LevelFrontendController::CheckForRightAnswer() {
   currentAnswer.clear();
   for (LetterField* field : letterFieldsList) currentAnswer += engine::unicode::ToLower(field->Text());
   if (currentAnswer == LevelStateController::rightAnswerNoSpaces) {
-    StartCoroutine(LevelCompleted(0));
-    for (LetterField* field : letterFieldsList) field->OnRightAnswer();
+    StartCoroutine(LevelCompleted(kAnswerBounceSeconds));
+    StartCoroutine(BounceAnswer());
     return;
   }
   LevelStateController::TryToEducate(LocalizationItemType::education_hints, VisibleHintsButton());
   currentAnswer.clear();
   if (!shouldFireWrongAnswer) return;
   shouldFireWrongAnswer = false;
-  if (lettersFields) {
-    if (auto* animator = lettersFields->GetComponent<engine::Animator>(); animator && animator->HasState("lettersFieldShake")) {
+  ShakeAnswer();
+}
+
+void LevelFrontendController::ShakeAnswer() {
+  engine::Object* row = LevelStateController::twoLineRightAnswer.empty() ? lettersFields.Get() : lettersFields2Row.Get();
+  if (row) {
+    if (auto* animator = row->GetComponent<engine::Animator>(); animator && animator->HasState("lettersFieldShake")) {
       animator->Play("lettersFieldShake", 0);
     }
   }
   for (LetterField* field : letterFieldsList) field->OnWrongAnswer();
+  SoundsController::PlayShared("wrong");
+}
+
+engine::Task LevelFrontendController::BounceAnswer() {
+  // The last tile starts in time to finish its own bounce by the end.
+  const std::vector<LetterField*> tiles = letterFieldsList;
+  float tileSeconds = 0;
+  if (auto* animator = tiles.empty() ? nullptr : tiles.front()->GetComponent<engine::Animator>();
+      animator && animator->HasState("letterRight")) {
+    const auto& states = animator->controller()->states;
+    tileSeconds = states[animator->controller()->FindState("letterRight")].clip.duration;
+  }
+  const float spare = std::max(0.0f, kAnswerBounceSeconds - tileSeconds);
+  const float step = tiles.size() > 1 ? spare / static_cast<float>(tiles.size() - 1) : 0;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    if (i > 0) co_await engine::WaitForSeconds{step};
+    tiles[i]->OnRightAnswer();
+  }
 }
 
 engine::Task LevelFrontendController::LevelCompleted(float seconds) {

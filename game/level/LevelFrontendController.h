@@ -39,6 +39,8 @@ class LevelFrontendController : public engine::Component {
 
  public:
   static constexpr float TASK_SHIFT = 25;
+  // A right answer's tiles bounce in turn for this long before the win screen comes.
+  static constexpr float kAnswerBounceSeconds = 0.5f;
 
   // The colour of this level, drawn from the settings' levelColors.
   static engine::gfx::Color levelColor;
@@ -99,6 +101,7 @@ class LevelFrontendController : public engine::Component {
   engine::Ref<engine::ui::Text> actionPrice;
   std::shared_ptr<engine::gfx::Sprite> aimBtn;
   std::shared_ptr<engine::gfx::Sprite> pixelateBtn;
+  std::shared_ptr<engine::gfx::Sprite> erasureBtn;
 
  protected:
   void Awake() override;
@@ -116,6 +119,9 @@ class LevelFrontendController : public engine::Component {
   std::vector<LetterField*> CreateLetterFields(const std::vector<char32_t>& arr);
   engine::Task SpawnLetters(std::vector<Letter*> letters, LevelInfo data);
   void CheckForRightAnswer();
+  // The filled tiles bounce and light up one after another, all within kAnswerBounceSeconds.
+  engine::Task BounceAnswer();
+  void ShakeAnswer();
   void SubscribeForEvents();
   void AddButtonsListeneres(HintPopup* popup);
   void OpenCoinsPopup();

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/core/GameController.h"
@@ -52,6 +53,12 @@ void ErasureManager::OnStart(const LevelInfo& data) {
   const GameController& controller = *GameController::Instance();
   huskPrefab = Utils::CreateFromPrefab("Husk");
   frontendController = engine::World::Current().FindObjectOfType<LevelFrontendController>();
+  // The pill tells the price of scratching before the first charge; scratching itself pays, so the
+  // pill is not for pressing.
+  if (frontendController) {
+    ShowActionPrice(*frontendController, Hint::erasure);
+    if (frontendController->gameAction) frontendController->gameAction->SetInteractable(false);
+  }
 
   penTexture = engine::Resources::Load<engine::gfx::Texture>(controller.Pen());
   // Without a brush (the loader has said why) the picture stays as it is: the level is still played.
@@ -134,17 +141,24 @@ void ErasureManager::TakePictureCorner() {
 }
 
 void ErasureManager::AimSpatula() {
-  if (!spatula || pixelPerWorldUnitX <= 0 || pixelPerWorldUnitY <= 0) return;
-  // The blade's edge runs through the middle of the stamp, which lies up and right of the pen point.
-  const Vec2 halfStamp{static_cast<float>(eraserWidth) / 2 / static_cast<float>(pixelPerWorldUnitX),
-                       static_cast<float>(eraserHeight) / 2 / static_cast<float>(pixelPerWorldUnitY)};
-  const Vec2 blade = (penOffest.xy() + halfStamp) * worldUnit;
+  if (pixelPerWorldUnitX <= 0 || pixelPerWorldUnitY <= 0) return;
+  halfStamp = {static_cast<float>(eraserWidth) / 2 / static_cast<float>(pixelPerWorldUnitX),
+               static_cast<float>(eraserHeight) / 2 / static_cast<float>(pixelPerWorldUnitY)};
+  // The spatula is held as a finger holds it, the blade reaching from the finger to the stamp.
+  blade = (penOffest.xy() + halfStamp) * worldUnit;
   const float length = blade.Length();
-  if (length <= 0) return;
+  if (!spatula || length <= 0) return;
   const float scale = length / kSpatulaLength;
   spatula->rect().SetLocalScale({scale, scale, 1});
   spatula->rect().SetRotation(std::atan2(-blade.x, blade.y) * 180 / std::numbers::pi_v<float>);
 }
+
+Vec3 ErasureManager::PenOffset() const {
+  if (engine::Input::PointerKindOfPress() == engine::Input::PointerKind::Mouse) return Vec3(-halfStamp, 0);
+  return penOffest;
+}
+
+Vec2 ErasureManager::SpatulaPosition() const { return moveToPoint.xy() + halfStamp * worldUnit - blade; }
 
 void ErasureManager::Update() {
   // Nothing can be mapped onto the mask before the picture has come to rest.
@@ -157,7 +171,7 @@ void ErasureManager::Update() {
       TakePictureCorner();
     }
     if (erasureStarted) {
-      moveToPoint = currentPosition + penOffest * worldUnit;
+      moveToPoint = currentPosition + PenOffset() * worldUnit;
       colliderMatch = engine::Physics2D::OverlapPoint(moveToPoint.xy());
       if (colliderMatch == colliderBox) {
         TryToDraw();
@@ -171,7 +185,7 @@ void ErasureManager::Update() {
     erasureStarted = false;
     tempPoint = {};
   }
-  if (spatula && spatula->activeSelf()) spatula->rect().SetPosition(currentPosition.xy());
+  if (spatula && spatula->activeSelf()) spatula->rect().SetPosition(SpatulaPosition());
 }
 
 void ErasureManager::TryToDraw() {
@@ -181,7 +195,7 @@ void ErasureManager::TryToDraw() {
   StampSegment();
   if (spatula && !spatula->activeSelf()) {
     spatula->SetActive(true);
-    spatula->rect().SetPosition(currentPosition.xy());
+    spatula->rect().SetPosition(SpatulaPosition());
   }
 }
 

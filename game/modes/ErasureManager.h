@@ -103,6 +103,11 @@ class ErasureManager : public PictureMode {
   engine::Task StartUp();
   void TakePictureCorner();
   void AimSpatula();
+  // From the pointer to the pen point, in world units: a finger would hide the film it scratches, so a
+  // touch scratches beside it (`penOffest`); a mouse pointer hides nothing and scratches right under it.
+  engine::Vec3 PenOffset() const;
+  // Where the spatula's pivot goes so that its blade runs through the middle of this frame's stamp.
+  engine::Vec2 SpatulaPosition() const;
   void TryToDraw();
   void StampSegment();
   // The canvas point `point` as the pixel of the mask under it.
@@ -110,6 +115,10 @@ class ErasureManager : public PictureMode {
 
   // Canvas units per world unit, once the picture is in place; 0 before.
   float worldUnit = 0;
+  // Half the stamp, in world units: the stamp lies up and right of the pen point.
+  engine::Vec2 halfStamp{};
+  // From the spatula's pivot to the middle of its blade's edge, in canvas units.
+  engine::Vec2 blade{};
   // The film shows only where the picture is hidden: its material takes the mask's opposite.
   std::shared_ptr<engine::gfx::Material> filmMaterial = std::make_shared<engine::gfx::Material>("film");
   std::shared_ptr<engine::gfx::Texture> filmMask;

@@ -17,8 +17,12 @@ bool PictureMode::WaitsForBet() {
          LevelStateController::currentLevel.AnswerType() == AnswerType::Variants && !ChoseAnAnswerManager::optionsShowed;
 }
 
-void PictureMode::TakeGameAction(LevelFrontendController& screen, Hint hint, std::function<void()> onPress) {
+void PictureMode::ShowActionPrice(LevelFrontendController& screen, Hint hint) {
   if (screen.actionPrice) screen.actionPrice->SetText(std::to_string(LevelStateController::GetHintPrice(hint)));
+}
+
+void PictureMode::TakeGameAction(LevelFrontendController& screen, Hint hint, std::function<void()> onPress) {
+  ShowActionPrice(screen, hint);
   if (!screen.gameAction) return;
   screen.gameAction->onClick().RemoveAllListeners();
   screen.gameAction->onClick().AddListener(std::move(onPress));

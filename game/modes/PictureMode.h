@@ -22,6 +22,8 @@ class PictureMode : public engine::Component {
   static bool WaitsForBet();
 
  protected:
+  // The level screen's game action shows the price of `hint`.
+  static void ShowActionPrice(LevelFrontendController& screen, Hint hint);
   // The level screen's game action runs only `onPress` from now on and shows the price of `hint`.
   static void TakeGameAction(LevelFrontendController& screen, Hint hint, std::function<void()> onPress);
 };

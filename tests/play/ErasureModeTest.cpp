@@ -550,4 +550,58 @@ TEST_F(ErasureModeTest, Screenshots) {
   }
 }
 
+// As the pixel and planks pills do, the card's pill tells what scratching costs before the first
+// charge; it is a price, not a button: pressing it charges nothing.
+TEST_F(ErasureModeTest, ThePillShowsThePriceBeforeTheFirstCharge) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(BootToEnd());
+  OpenErasureLevel(kErasureCategory, 1);
+  ASSERT_EQ(Erasure()->stepsPaid, 0);
+  ASSERT_NE(Find("Canvas/Game/Task/Card/GameActions"), nullptr) << "no pill on the card";
+  EXPECT_EQ(TextAt("Canvas/Game/Task/Card/GameActions/Action/Price/Text"), std::to_string(Price()));
+  const auto* icon = Find(std::string(kAction) + "/Icon")->GetComponent<engine::ui::Image>();
+  EXPECT_EQ(icon->sprite(), Screen()->erasureBtn) << "the pill shows another mode's icon";
+  ASSERT_NE(Screen()->erasureBtn, nullptr);
+  const int coins = Controller().Coins;
+  ASSERT_EQ(Do(std::string("click ") + kAction), "");
+  EXPECT_EQ(Controller().Coins, coins);
+  EXPECT_EQ(Uncovered(), 0);
+}
+
+// A finger would hide the film it scratches, so a touch scratches beside it (the pen offset); a mouse
+// pointer hides nothing, so it scratches right under itself.
+TEST_F(ErasureModeTest, AMouseScratchesUnderThePointerAndATouchBesideTheFinger) {
+  using Kind = engine::Input::PointerKind;
+  for (const Kind kind : {Kind::Mouse, Kind::Touch}) {
+    SCOPED_TRACE(kind == Kind::Mouse ? "mouse" : "touch");
+    if (app_) {
+      driver_.reset();
+      app_.reset();
+    }
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(BootToEnd());
+    SetCoins(1000);
+    OpenErasureLevel(kErasureCategory, 1);
+    const game::ErasureManager& m = *Erasure();
+    const Vec2 from = At(0.45f, 0.3f), to = At(0.55f, 0.3f);
+    app_->RunFrame([&] { engine::Input::PointerDown(engine::ui::Screen::ToScreen(from), kind); });
+    for (int i = 1; i <= 6; ++i) Pointer(engine::Input::PointerMove, Vec2::Lerp(from, to, static_cast<float>(i) / 6));
+    Pointer(engine::Input::PointerUp, to);
+    ASSERT_GT(Uncovered(), 0);
+    // The mask pixel under a canvas point, and whether the film is off there.
+    auto uncovered = [&](float u, float v, int dx, int dy) {
+      const int x = static_cast<int>(u * static_cast<float>(m.imageWidth)) + dx;
+      const int y = static_cast<int>(v * static_cast<float>(m.imageHeight)) + dy;
+      return m.maskTexture->GetPixel(x, y).a == 255;
+    };
+    // The middle of the stroke, and the middle of the stamp a finger puts beside it.
+    const bool underThePointer = uncovered(0.5f, 0.3f, 0, 0);
+    const bool besideTheFinger = uncovered(
+        0.5f, 0.3f, static_cast<int>(m.penOffest.x * static_cast<float>(m.pixelPerWorldUnitX)) + m.eraserWidth / 2,
+        static_cast<int>(m.penOffest.y * static_cast<float>(m.pixelPerWorldUnitY)) + m.eraserHeight / 2);
+    EXPECT_EQ(underThePointer, kind == Kind::Mouse);
+    EXPECT_EQ(besideTheFinger, kind == Kind::Touch);
+  }
+}
+
 }  // namespace

@@ -158,6 +158,24 @@ class LevelPlayFixture : public PlayFixture {
     return count;
   }
 
+  // Runs game time on through a right answer's bounce until the win screen at `path` is up and has
+  // set itself up. The bounce is in-game animation, so this counts game seconds, not wall-clock ones.
+  void WaitForWinScreen(const std::string& path = "Canvas/Popups/WinPopup") {
+    ASSERT_EQ(Do("until " + path + " 5"), "");
+    Frames(1);
+  }
+
+  // The first level, in category and level order, for which `wanted` holds.
+  std::pair<std::string, int> FirstLevelWhere(const std::function<bool(const game::Level&)>& wanted) const {
+    const std::vector<game::Category> categories = Controller().Categories.value_or(std::vector<game::Category>{});
+    for (const game::Category& category : categories) {
+      for (const game::Level& level : category.Levels) {
+        if (wanted(level)) return {category.folderName, level.index};
+      }
+    }
+    return {};
+  }
+
   int ActiveScene() const { return engine::World::Current().activeScene().buildIndex(); }
 
   std::string SlotsText() const {

@@ -282,7 +282,7 @@ TEST_F(LevelTest, LevelsPlayWithTheirLanguagesOwnLetters) {
     ClickWord(c.clicked);
     Frames(2);
     EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
-    ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
+    WaitForWinScreen();
     EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), c.shown);
   }
 }

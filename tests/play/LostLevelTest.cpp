@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/gfx/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "game/modes/ChoseAnAnswerBox.h"
 #include "game/modes/ChoseAnAnswerManager.h"

@@ -53,6 +53,9 @@ ICONS = {
     "pixelate": icon("".join('<rect x="%d" y="%d" width="30" height="30" rx="5" fill="%s" fill-opacity="%.2f"/>'
                              % (16 + 34 * c, 16 + 34 * r, W, [1, 0.55, 0.8, 0.45, 1, 0.6, 0.7, 0.5, 1][r * 3 + c])
                              for r in range(3) for c in range(3))),
+    "erasure": icon('<path d="M20 104 Q44 92 64 104 T108 104" fill="none" stroke="%s" stroke-width="8" stroke-linecap="round" stroke-opacity="0.6"/>'
+                    '<g transform="rotate(35 64 60)"><path d="M34 62 H94 L86 86 H42 Z" fill="%s"/>'
+                    '<rect x="55" y="10" width="18" height="56" rx="9" fill="%s"/></g>' % (W, W, W)),
     "lock": icon('<path d="M40 58 V42 A24 24 0 0 1 88 42 V58" fill="none" stroke="%s" stroke-width="11"/>'
                  '<rect x="26" y="56" width="76" height="58" rx="12" fill="%s"/><circle cx="64" cy="82" r="8" fill="#000000" fill-opacity="0.35"/>' % (W, W)),
     "folder": icon('<path d="M14 36 A10 10 0 0 1 24 26 H50 L60 38 H104 A10 10 0 0 1 114 48 V94 A10 10 0 0 1 104 104 H24 A10 10 0 0 1 14 94 Z" fill="%s"/>' % W),

@@ -41,11 +41,21 @@ const char* kClock = R"({"name": "Clock", "components": [{"type": "Animator", "u
   "states": [{"name": "tick", "duration": 2, "loop": true,
               "tracks": [{"property": "rotation", "keys": [{"time": 0, "value": 0}, {"time": 2, "value": -360}]}]}]}]})";
 
+// A shake that moves the object about wherever it stands, and back.
+const char* kShaker = R"({"name": "Shaker", "rect": {"position": [10, -95]}, "components": [{"type": "Animator",
+  "states": [{"name": "still", "duration": 0.125, "tracks": []},
+             {"name": "shake", "duration": 0.5,
+              "tracks": [{"property": "position", "relative": true,
+                          "keys": [{"time": 0, "value": [0, 0]}, {"time": 0.25, "value": [-20, 0]},
+                                   {"time": 0.5, "value": [0, 0]}]}]}],
+  "defaultState": "still"}]})";
+
 struct AnimatorFixture : ::testing::Test {
   void SetUp() override {
     RegisterAnimComponents();
     Templates::SetSource([](const std::string& name) -> std::optional<Json> {
       if (name == "Panel") return Json::parse(kPanel);
+      if (name == "Shaker") return Json::parse(kShaker);
       std::string clock = kClock;
       const std::string mode = name == "RealClock" ? "unscaledTime" : "normal";
       clock.replace(clock.find("%MODE%"), 6, mode);
@@ -96,6 +106,25 @@ TEST_F(AnimatorFixture, TriggersAndBoolsDriveTransitions) {
   animator->ResetTrigger("show");
   Frames(1);
   EXPECT_EQ(animator->currentStateName(), "idle");
+  EXPECT_TRUE(log.lines().empty());
+}
+
+// A relative track adds to where the object was when its state began: a layout that moved the object
+// keeps it moved, and a shake started again mid-way does not drift.
+TEST_F(AnimatorFixture, ARelativeTrackMovesTheObjectFromWhereItStands) {
+  Animator* animator = Make("Shaker");
+  RectTransform& rect = animator->rect();
+  rect.SetAnchoredPosition({10, -60});  // moved since it was made (a banner took room, say)
+  animator->Play("shake");
+  Frames(2);
+  EXPECT_EQ(rect.anchoredPosition(), Vec2(-10, -60));
+  Frames(1);
+  animator->Play("shake");  // again, while offset by -10
+  EXPECT_EQ(rect.anchoredPosition(), Vec2(10, -60));
+  Frames(2);
+  EXPECT_EQ(rect.anchoredPosition(), Vec2(-10, -60));
+  Frames(4);
+  EXPECT_EQ(rect.anchoredPosition(), Vec2(10, -60)) << "back where it stood";
   EXPECT_TRUE(log.lines().empty());
 }
 

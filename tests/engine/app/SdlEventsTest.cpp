@@ -24,9 +24,10 @@ class SdlEventsTest : public ::testing::Test {
     event.motion.y = y;
     events.Handle(event);
   }
-  void Button(Uint32 type, int x, int y) {
+  void Button(Uint32 type, int x, int y, Uint32 which = 0) {
     SDL_Event event{};
     event.type = type;
+    event.button.which = which;
     event.button.button = SDL_BUTTON_LEFT;
     event.button.x = x;
     event.button.y = y;
@@ -82,6 +83,24 @@ TEST_F(SdlEventsTest, OnlyAFreeMouseHovers) {
   Motion(10, 20, SDL_TOUCH_MOUSEID);
   Finger(SDL_FINGERUP, 0.6f, 0.5f);
   EXPECT_FALSE(Input::HoverPosition());
+}
+
+// The erasure scraper sits under a mouse but beside a finger, so each press says what made it; a touch
+// that SDL also reports as an emulated mouse press (the browser does) still reads as a touch.
+TEST_F(SdlEventsTest, APressSaysWhetherAMouseOrAFingerMadeIt) {
+  Button(SDL_MOUSEBUTTONDOWN, 10, 20);
+  EXPECT_EQ(Input::PointerKindOfPress(), Input::PointerKind::Mouse);
+  Button(SDL_MOUSEBUTTONUP, 10, 20);
+
+  Finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+  Button(SDL_MOUSEBUTTONDOWN, 250, 500, SDL_TOUCH_MOUSEID);
+  EXPECT_EQ(Input::PointerKindOfPress(), Input::PointerKind::Touch);
+  Button(SDL_MOUSEBUTTONUP, 250, 500, SDL_TOUCH_MOUSEID);
+  Finger(SDL_FINGERUP, 0.5f, 0.5f);
+
+  Button(SDL_MOUSEBUTTONDOWN, 250, 500, SDL_TOUCH_MOUSEID);
+  EXPECT_EQ(Input::PointerKindOfPress(), Input::PointerKind::Touch) << "an emulated press alone is no mouse";
+  EXPECT_FALSE(Input::GetPointerHeld());
 }
 
 TEST_F(SdlEventsTest, TheWheelKeepsFractionsAndItsDirection) {
