@@ -164,41 +164,40 @@ TEST_F(GalleryTest, PagesACompletedCategoryOpenedFromTheTree) {
   EXPECT_FALSE(Shown(kPopup));
 
   const game::Category category = Controller().GetCategoryByName("fruit_veg");
-  ASSERT_EQ(category.Length(), 25);
+  const int length = category.Length();
+  ASSERT_GT(length, 2);
   EXPECT_EQ(TextAt(kGallery + "/Header/Title"), "FRUIT AND VEG");
   CountBlups();
   ASSERT_EQ(Do("click " + kLeft), "");
   EXPECT_EQ(Number(), "1");
   EXPECT_EQ(Blups(), 0u) << "nothing before the first level";
 
-  for (int index = 1; index <= 24; ++index) {
+  int riddles = 0;
+  for (int index = 1; index <= length; ++index) {
     SCOPED_TRACE("level " + std::to_string(index));
     const game::Level& level = category.Levels[index - 1];
     EXPECT_EQ(Number(), std::to_string(index));
     EXPECT_EQ(Answer(), Upper(level.rightAnswer));
     EXPECT_EQ(Reward(), "+" + std::to_string(Controller().DefaultWinReward()));
-    EXPECT_EQ(Picture(), PicturesOf(level).front());
     EXPECT_FALSE(Shown(kGallery + "/Body/Card/TextArea"));
-    EXPECT_FALSE(Shown(kGallery + "/Body/Card/FullTextArea"));
+    if (level.noImage) {
+      // A riddle: the configured background and its text over the whole picture.
+      ++riddles;
+      EXPECT_EQ(Picture(), engine::Resources::Load<engine::gfx::Sprite>(Controller().BackgroundIfWithoutImage()));
+      EXPECT_TRUE(Shown(kGallery + "/Body/Card/FullTextArea"));
+      EXPECT_EQ(TextAt(kGallery + "/Body/Card/FullTextArea/Text"), level.imageText);
+    } else {
+      EXPECT_EQ(Picture(), PicturesOf(level).front());
+      EXPECT_FALSE(Shown(kGallery + "/Body/Card/FullTextArea"));
+    }
     ASSERT_EQ(Do("click " + kRight), "");
   }
-  EXPECT_EQ(Blups(), 24u);
-
-  // The last level is a riddle: the configured background and its text over the whole picture.
-  const game::Level& riddle = category.Levels[24];
-  ASSERT_TRUE(riddle.noImage);
-  EXPECT_EQ(Number(), "25");
-  EXPECT_EQ(Picture(), engine::Resources::Load<engine::gfx::Sprite>(Controller().BackgroundIfWithoutImage()));
-  EXPECT_TRUE(Shown(kGallery + "/Body/Card/FullTextArea"));
-  EXPECT_EQ(TextAt(kGallery + "/Body/Card/FullTextArea/Text"), riddle.imageText);
-  EXPECT_FALSE(Shown(kGallery + "/Body/Card/TextArea"));
-
-  ASSERT_EQ(Do("click " + kRight), "");
-  EXPECT_EQ(Number(), "25");
-  EXPECT_EQ(Blups(), 24u) << "nothing after the last level";
+  EXPECT_EQ(riddles, 1) << "the category has one riddle";
+  EXPECT_EQ(Number(), std::to_string(length));
+  EXPECT_EQ(Blups(), static_cast<size_t>(length - 1)) << "nothing after the last level";
   ASSERT_EQ(Do("click " + kLeft), "");
-  EXPECT_EQ(Number(), "24");
-  EXPECT_EQ(Blups(), 25u);
+  EXPECT_EQ(Number(), std::to_string(length - 1));
+  EXPECT_EQ(Blups(), static_cast<size_t>(length));
   EXPECT_FALSE(Shown(kGallery + "/Body/Card/FullTextArea"));
 }
 
@@ -254,7 +253,7 @@ TEST_F(GalleryTest, RewardsAndTextsTheContentCanHold) {
   EXPECT_FALSE(Shown(kGallery + "/Body/Card/FullTextArea"));
   EXPECT_EQ(Picture(), PicturesOf(category.Levels[2]).front());
 
-  gallery->pointer = 25;
+  gallery->pointer = FirstLevelWithoutPicture("fruit_veg");
   gallery->SetValues();
   EXPECT_FALSE(Shown(kGallery + "/Body/Card/TextArea"));
   EXPECT_TRUE(Shown(kGallery + "/Body/Card/FullTextArea"));

@@ -56,7 +56,7 @@ TEST_F(LandscapeStartTest, TheLevelIsLetterboxedWholeAndPlays) {
   EXPECT_TRUE(BlackColumn(*frame, 1279));
   EXPECT_FALSE(BlackColumn(*frame, 640));
 
-  ClickWord("apple");
+  ClickWord(RightAnswer());
   Frames(2);
   EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
 }

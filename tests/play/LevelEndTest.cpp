@@ -27,7 +27,7 @@ TEST_F(LevelEndTest, AMissingNextPictureOpensTheErrorPopup) {
   std::filesystem::remove(resources / "content" / "food" / "fruit_veg" / "2.png");
   ExpectLogged("no picture at 'content/food/fruit_veg/2'");
   OpenLevel("fruit_veg");
-  Type("apple");
+  Type(RightAnswer());
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
   Frames(90);
   ASSERT_EQ(Do("click Canvas/Popups/WinPopup/Continue"), "");
@@ -81,7 +81,8 @@ TEST_P(WinScreenSettingTest, TheSettingsChooseTheWinScreen) {
   settings[GetParam().setting] = true;
   std::ofstream(settingsFile) << settings.dump(1);
   OpenLevel("fruit_veg");
-  Type("apple");
+  const std::string answer = RightAnswer();
+  Type(answer);
   const std::string screen = GetParam().screen;
   if (screen.empty()) {
     WaitUntilPlayable();
@@ -90,7 +91,7 @@ TEST_P(WinScreenSettingTest, TheSettingsChooseTheWinScreen) {
   }
   ASSERT_EQ(Do("until " + screen + "/Continue 5"), "");
   Frames(90);
-  EXPECT_EQ(TextAt(screen + "/Answer"), "APPLE");
+  EXPECT_EQ(TextAt(screen + "/Answer"), engine::unicode::ToUpper(answer));
   EXPECT_EQ(TextAt(screen + "/Reward/Cost"), "+60");
   EXPECT_EQ(FireworksOut(), 0);  // none on the simple screen, none when switched off
   ASSERT_EQ(Do("click " + screen + "/Continue"), "");

@@ -178,6 +178,28 @@ class LevelPlayFixture : public PlayFixture {
 
   int ActiveScene() const { return engine::World::Current().activeScene().buildIndex(); }
 
+  // The current level's answer as the board spells it (no spaces, lower case), from the loaded content.
+  static std::string RightAnswer() { return game::LevelStateController::rightAnswerNoSpaces; }
+
+  // Letters `from` to `from + count` of the answer (all the rest without a count).
+  static std::string AnswerPart(size_t from, size_t count = std::u32string::npos) {
+    return engine::unicode::Encode(engine::unicode::Decode(RightAnswer()).substr(from, count));
+  }
+
+  // The slots once the answer's first `shown` letters are in place: those upper case, a dot for each other.
+  static std::string AnswerSlots(size_t shown) {
+    const size_t letters = engine::unicode::Decode(RightAnswer()).size();
+    return engine::unicode::ToUpper(AnswerPart(0, shown)) + std::string(letters - std::min(shown, letters), '.');
+  }
+
+  // The first level of `folder` without a picture (a riddle), 0 when it has none.
+  int FirstLevelWithoutPicture(const std::string& folder) const {
+    for (const game::Level& level : Controller().GetCategoryByName(folder).Levels) {
+      if (level.noImage) return level.index;
+    }
+    return 0;
+  }
+
   std::string SlotsText() const {
     std::string text;
     for (auto* field : Screen()->LetterFields()) text += field->Text().empty() ? "." : field->Text();

@@ -20,7 +20,10 @@ TEST_F(LevelTest, SolvingByClickingPaysSavesAndContinuesToTheNextLevel) {
   EXPECT_EQ(LevelStateController::currentLevel.index, 1);
   EXPECT_EQ(TextAt("Canvas/Game/Level/Text"), "1");
   EXPECT_EQ(TextAt("Canvas/Game/TopMenu/Coins/Counter"), "1000");
-  ClickWord("apple");
+  const std::string answer = RightAnswer();
+  const std::string next = engine::unicode::Encode(
+      engine::unicode::Decode(Controller().GetCategoryByName("fruit_veg").Levels[1].rightAnswer));
+  ClickWord(answer);
   Frames(2);
   EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
   EXPECT_EQ(Controller().Coins, 1000 + 60);
@@ -29,13 +32,13 @@ TEST_F(LevelTest, SolvingByClickingPaysSavesAndContinuesToTheNextLevel) {
 
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
   Frames(120);
-  EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), "APPLE");
+  EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), engine::unicode::ToUpper(answer));
   EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Reward/Cost"), "+60");
   EXPECT_GT(FireworksOut(), 0);
   ASSERT_EQ(Do("click Canvas/Popups/WinPopup/Continue"), "");
   WaitUntilPlayable();
   EXPECT_EQ(LevelStateController::currentLevel.index, 2);
-  EXPECT_EQ(Screen()->LetterFields().size(), 6u);  // banana
+  EXPECT_EQ(RightAnswer(), next);
   EXPECT_EQ(TextAt("Canvas/Game/TopMenu/Coins/Counter"), "1060");
   // The new screen's hints are wired afresh: paid and recorded once.
   Screen()->UseHint(Hint::one_letter);
@@ -47,16 +50,20 @@ TEST_F(LevelTest, SolvingByClickingPaysSavesAndContinuesToTheNextLevel) {
 TEST_F(LevelTest, AWrongFullAnswerShakesOnceUntilASlotIsEmptiedAgain) {
   OpenLevel("fruit_veg");
   auto* shaker = Find("Canvas/Game/LettersFields")->GetComponent<engine::Animator>();
-  ClickWord("appel");
+  // The answer with its last letter moved to the front: every letter on the board, the word wrong.
+  const size_t last = engine::unicode::Decode(RightAnswer()).size() - 1;
+  const std::string wrong = AnswerPart(last) + AnswerPart(0, last);
+  ASSERT_NE(wrong, RightAnswer());
+  ClickWord(wrong);
   Frames(1);
   EXPECT_EQ(shaker->currentStateName(), "lettersFieldShake");
   Frames(60);
   EXPECT_GT(shaker->GetCurrentStateNormalizedTime(), 1.0f);  // not started again while the answer stands
   EXPECT_FALSE(game::LevelFrontendController::levelCompleted);
 
-  ASSERT_EQ(Do("click Canvas/Game/LettersFields/LetterField[4]"), "");
+  ASSERT_EQ(Do("click Canvas/Game/LettersFields/LetterField[" + std::to_string(last) + "]"), "");
   Frames(1);
-  ClickWord("l");
+  ClickWord(AnswerPart(last - 1, 1));
   Frames(1);
   EXPECT_LT(shaker->GetCurrentStateNormalizedTime(), 0.5f);  // armed again by the emptied slot
 }
@@ -99,16 +106,18 @@ TEST_F(LevelTest, RevealAndRemoveChangeTheBoardAndTheRecord) {
   OpenLevel("fruit_veg");
   Screen()->UseHint(Hint::one_letter);
   Screen()->UseHint(Hint::excess);
-  EXPECT_EQ(SlotsText(), "A....");
+  EXPECT_EQ(SlotsText(), AnswerSlots(1));
   EXPECT_TRUE(Screen()->LetterFields()[0]->isLocked);
   EXPECT_EQ(LevelStateController::infoTosave.lettersOppened, 1);
   EXPECT_TRUE(LevelStateController::infoTosave.isLettersRemoved);
-  EXPECT_EQ(Controller().Coins, 1000 - 100 - 120);
+  EXPECT_EQ(Controller().Coins,
+            1000 - LevelStateController::GetHintPrice(Hint::one_letter) - LevelStateController::GetHintPrice(Hint::excess));
 
   // The spent remove hint is greyed out the next time the panel opens.
   ASSERT_EQ(Do("click Canvas/Game/Actions/Hints"), "");
   EXPECT_FALSE(Find("Canvas/Popups/HintsPopup/Buttons/Remove")->GetComponent<engine::ui::Button>()->interactable());
-  EXPECT_EQ(TextAt("Canvas/Popups/HintsPopup/Buttons/Reveal/Image/cost"), "100");
+  EXPECT_EQ(TextAt("Canvas/Popups/HintsPopup/Buttons/Reveal/Image/cost"),
+            std::to_string(LevelStateController::GetHintPrice(Hint::one_letter)));
   ASSERT_EQ(Do("key escape"), "");
   EXPECT_FALSE(FindAny("Canvas/Popups/HintsPopup")->activeSelf());
   EXPECT_FALSE(LevelStateController::isPaused);
@@ -120,21 +129,24 @@ TEST_F(LevelTest, ASavedLevelResumesWithItsOpenedAndRemovedLetters) {
   game::LevelInfo progress = Controller().SaveManager().GetDirectoryState("fruit_veg");
   progress.directoryName = "fruit_veg";
   progress.currentLevel = 1;
-  progress.lettersOppened = 3;
+  const int letters = static_cast<int>(engine::unicode::Decode(
+      Controller().GetCategoryByName("fruit_veg").Levels[0].rightAnswer).size());
+  progress.lettersOppened = letters - 2;
   progress.isLettersRemoved = true;
   Controller().SaveGameState(progress);
   OpenLevelAfterBoot("fruit_veg");
-  EXPECT_EQ(SlotsText(), "APP..");
+  const size_t opened = static_cast<size_t>(letters - 2);
+  EXPECT_EQ(SlotsText(), AnswerSlots(opened));
   int locked = 0;
   for (auto* field : Screen()->LetterFields()) locked += field->isLocked ? 1 : 0;
-  EXPECT_EQ(locked, 3);
+  EXPECT_EQ(locked, letters - 2);
+  const std::u32string rest = engine::unicode::Decode(AnswerPart(opened));
   int availableWrong = 0;
   for (auto* letter : Screen()->Letters()) {
-    const char32_t c = letter->Character();
-    if (letter->IsAvailable() && c != U'l' && c != U'e') ++availableWrong;
+    if (letter->IsAvailable() && rest.find(letter->Character()) == std::u32string::npos) ++availableWrong;
   }
   EXPECT_LE(availableWrong, 3);  // two cells unrevealed: at most three wrong letters left
-  ClickWord("le");
+  ClickWord(AnswerPart(opened));
   Frames(2);
   EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
 }
@@ -147,17 +159,23 @@ TEST_F(LevelTest, QuittingMidLevelKeepsTheHintStateForTheNextStart) {
   ASSERT_TRUE(BootToEnd());
   EXPECT_EQ(Controller().Coins, coins);
   OpenLevelAfterBoot("fruit_veg");
-  EXPECT_EQ(SlotsText(), "A....");
+  EXPECT_EQ(SlotsText(), AnswerSlots(1));
   EXPECT_TRUE(Screen()->LetterFields()[0]->isLocked);
 }
 
 TEST_F(LevelTest, TheAnswerCanBeTypedOnTheKeyboard) {
   OpenLevel("fruit_veg");
-  Type("aPz");  // any letter case; a letter not on the board is ignored
-  EXPECT_EQ(SlotsText(), "AP...");
+  std::string notOnBoard;
+  for (char letter = 'a'; letter <= 'z' && notOnBoard.empty(); ++letter) {
+    if (LetterPath(static_cast<char32_t>(letter)).empty()) notOnBoard = std::string(1, letter);
+  }
+  ASSERT_FALSE(notOnBoard.empty());
+  // Any letter case; a letter not on the board is ignored.
+  Type(AnswerPart(0, 1) + engine::unicode::ToUpper(AnswerPart(1, 1)) + notOnBoard);
+  EXPECT_EQ(SlotsText(), AnswerSlots(2));
   ASSERT_EQ(Do("key backspace"), "");
-  EXPECT_EQ(SlotsText(), "A....");
-  Type("PPLE");
+  EXPECT_EQ(SlotsText(), AnswerSlots(1));
+  Type(engine::unicode::ToUpper(AnswerPart(1)));
   Frames(2);
   EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
 }
@@ -181,16 +199,16 @@ TEST_F(LevelTest, TypingReachesTheBoardOnlyWhileNothingIsInFrontOfIt) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(Do(c.open), "");
     Frames(10);
-    Type("ap");
+    Type(AnswerPart(0, 2));
     ASSERT_EQ(Do("key backspace"), "");
-    EXPECT_EQ(SlotsText(), ".....");
+    EXPECT_EQ(SlotsText(), AnswerSlots(0));
     ASSERT_EQ(Do("key escape"), "");
     Frames(30);
-    EXPECT_EQ(SlotsText(), ".....");  // nothing kept for later either
-    Type("a");
-    EXPECT_EQ(SlotsText(), "A....");
+    EXPECT_EQ(SlotsText(), AnswerSlots(0));  // nothing kept for later either
+    Type(AnswerPart(0, 1));
+    EXPECT_EQ(SlotsText(), AnswerSlots(1));
     ASSERT_EQ(Do("key backspace"), "");
-    EXPECT_EQ(SlotsText(), ".....");
+    EXPECT_EQ(SlotsText(), AnswerSlots(0));
   }
 }
 
@@ -242,48 +260,55 @@ TEST_F(LevelTest, LettersTypedWhileTheBoardAppearsArePlacedInOrderOnceItCan) {
 
 TEST_F(LevelTest, ASwipeOverTwoHundredUnitsClearsTheAnswerOnce) {
   OpenLevel("fruit_veg");
-  ClickWord("ap");
+  ClickWord(AnswerPart(0, 2));
   ASSERT_EQ(Do("drag Canvas/Game/LettersFields/LetterField[0] 200 0"), "");
-  EXPECT_EQ(SlotsText(), "AP...");
+  EXPECT_EQ(SlotsText(), AnswerSlots(2));
   ASSERT_EQ(Do("drag Canvas/Game/LettersFields/LetterField[0] 201 0"), "");
-  EXPECT_EQ(SlotsText(), ".....");
+  EXPECT_EQ(SlotsText(), AnswerSlots(0));
 }
 
 // Letters beyond English are letters of their own on the board: typed in either case or pressed.
 struct OwnLettersCase {
   const char* language;
-  const char* folder;
-  int level;
-  const char* answer;   // as stored, without spaces
-  const char* typed;    // the first letters, typed upper case
-  const char* clicked;  // the rest, pressed on the board
-  const char* typedSlots;
-  const char* shown;  // the answer on the win screen
+  const char* letter;  // a letter of the language's own, lower case
 };
 
 TEST_F(LevelTest, LevelsPlayWithTheirLanguagesOwnLetters) {
   const OwnLettersCase cases[] = {
-      {"german", "household", 4, "t\xc3\xbcr", "T\xc3\x9c", "r", "T\xc3\x9c.", "T\xc3\x9cR"},  // tür
-      // самолёт: ё is its own letter, never written as е
-      {"russian", "transport", 12, "\xd1\x81\xd0\xb0\xd0\xbc\xd0\xbe\xd0\xbb\xd1\x91\xd1\x82",
-       "\xd0\xa1\xd0\x90\xd0\x9c\xd0\x9e\xd0\x9b", "\xd1\x91\xd1\x82",
-       "\xd0\xa1\xd0\x90\xd0\x9c\xd0\x9e\xd0\x9b..",
-       "\xd0\xa1\xd0\x90\xd0\x9c\xd0\x9e\xd0\x9b\xd0\x81\xd0\xa2"},
+      {"german", "\xc3\xbc"},   // ü
+      {"russian", "\xd1\x91"},  // ё: its own letter, never written as е
   };
   for (const OwnLettersCase& c : cases) {
     SCOPED_TRACE(c.language);
     WritePreferences(std::string(R"({"lang_chosen": 1, "language": ")") + c.language + "\"}");
     ASSERT_TRUE(Restart());
     ASSERT_TRUE(BootToEnd());
-    OpenLevelAt(c.folder, c.level);
-    EXPECT_EQ(LevelStateController::rightAnswerNoSpaces, c.answer);
-    Type(c.typed);
-    EXPECT_EQ(SlotsText(), c.typedSlots);
-    ClickWord(c.clicked);
+    // The first one-word letter level of a plain-picture category whose answer has the letter.
+    std::string folder;
+    int index = 0;
+    for (const game::Category& category : Controller().Categories.value_or(std::vector<game::Category>{})) {
+      if (category.useMixedTypes || category.gameType != game::GameMode::Default) continue;
+      for (const game::Level& level : category.Levels) {
+        if (level.AnswerType() == game::AnswerType::Letters && !level.noImage &&
+            level.rightAnswer.find(' ') == std::string::npos && level.rightAnswer.find(c.letter) != std::string::npos) {
+          folder = category.folderName;
+          index = level.index;
+          break;
+        }
+      }
+      if (index) break;
+    }
+    ASSERT_NE(index, 0) << "no letter level with " << c.letter;
+    OpenLevelAt(folder, index);
+    const std::string answer = RightAnswer();
+    const size_t typed = engine::unicode::Decode(answer.substr(0, answer.find(c.letter))).size() + 1;
+    Type(engine::unicode::ToUpper(AnswerPart(0, typed)));
+    EXPECT_EQ(SlotsText(), AnswerSlots(typed));
+    ClickWord(AnswerPart(typed));
     Frames(2);
     EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
     WaitForWinScreen();
-    EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), c.shown);
+    EXPECT_EQ(TextAt("Canvas/Popups/WinPopup/Answer"), engine::unicode::ToUpper(answer));
   }
 }
 
@@ -375,7 +400,7 @@ TEST_F(LevelTest, AnOutOfRangeBoardSizeIsClampedAndTheLevelPlays) {
   OpenLevel("fruit_veg");
   EXPECT_EQ(Controller().FullLettersCount(), 30);
   EXPECT_EQ(Screen()->Letters().size(), 30u);
-  Type("apple");
+  Type(RightAnswer());
   Frames(2);
   EXPECT_TRUE(game::LevelFrontendController::levelCompleted);
 }

@@ -192,11 +192,11 @@ TEST_P(BadPictureTest, ShowsTheDefaultPictureAndIsLoggedOnce) {
 
 // The level before one without a picture has nothing to preload: no load is tried, nothing logged.
 TEST_F(PackBootFixture, NoPreloadForTheLevelWithoutAPicture) {
-  SaveProgress("fruit_veg", 24);
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  OpenLevelAfterBoot("fruit_veg");
-  ASSERT_TRUE(Controller().GetCategoryByName("fruit_veg").Levels[24].noImage);
+  const int riddle = FirstLevelWithoutPicture("fruit_veg");
+  ASSERT_GT(riddle, 1);
+  OpenLevelAt("fruit_veg", riddle - 1);
   Frames(5 * 60);
 }
 

@@ -90,10 +90,10 @@ TEST_F(PixelModeTest, ABoughtStepSharpensThePictureChargesAtItsEndAndIsThereAfte
   const int coins = Controller().Coins;
 
   const std::vector<int> grids = BuyStep();
-  // The grid shudders nine cells coarser, then sharpens to the next setting.
+  // The grid shudders nine cells coarser (one cell at the coarsest), then sharpens to the next setting.
   int coarsest = grids.front();
   for (int grid : grids) coarsest = std::min(coarsest, grid);
-  EXPECT_EQ(coarsest, Controller().PixelateFirst() - 9);
+  EXPECT_EQ(coarsest, std::max(Controller().PixelateFirst() - 9, 1));
   EXPECT_EQ(Grid(), Controller().PixelateSecond());
   EXPECT_EQ(Controller().Coins, coins - Price());
   EXPECT_EQ(TextAt(kCounter), std::to_string(coins - Price()));

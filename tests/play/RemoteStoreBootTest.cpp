@@ -89,10 +89,13 @@ class RemoteStoreBootTest : public PlayFixture {
     return shown;
   }
 
-  // Every node of the shipped pack has an icon; a button still showing the default picture waits for its own.
+  // Every node of the shipped pack has an icon; a button still showing the default picture waits for its own
+  // (described as art or, once loaded through the content loader, as a picture named no_image).
   static bool EveryButtonShowsItsIcon(const std::vector<std::string>& menu) {
     return std::none_of(menu.begin(), menu.end(), [](const std::string& line) {
-      return line.find("/CategoryButton[") != std::string::npos && line.find("/Icon/Image art ui/no_image") != std::string::npos;
+      return line.find("/CategoryButton[") != std::string::npos &&
+             (line.find("/Icon/Image art ui/no_image") != std::string::npos ||
+              line.find("/Icon/Image picture no_image ") != std::string::npos);
     });
   }
 

@@ -86,7 +86,7 @@ TEST_F(SharingTest, AskFriendsCapturesTheLevelIntoTheDataFolderKeepingOnlyTheLas
   EXPECT_NE(second, first);
   EXPECT_EQ(Captures(), std::vector<std::string>{second});
   // Play goes on after the capture.
-  ClickWord("apple");
+  ClickWord(RightAnswer());
   ASSERT_EQ(Do("until Canvas/Popups/WinPopup/Continue 5"), "");
 }
 

@@ -58,7 +58,7 @@ TEST_P(NoImageWinScreenTest, ShowsNoEmptyCardAndAReadableTitleClearOfTheCard) {
   WritePreferences(std::string("{\"lang_chosen\": 1, \"language\": \"") + param.language + "\"}");
   ASSERT_TRUE(Start());
   ASSERT_TRUE(BootToEnd());
-  OpenLevelAt("fruit_veg", 25);
+  OpenLevelAt("fruit_veg", FirstLevelWithoutPicture("fruit_veg"));
   ASSERT_TRUE(LevelStateController::currentLevel.noImage);
   ClickWord(LevelStateController::rightAnswerNoSpaces);
   const std::string screen = param.simplified ? "Canvas/Popups/SimpleWinPopup/Panel" : "Canvas/Popups/WinPopup";

@@ -13,21 +13,34 @@ def extras_of(level):
     return level[2] if len(level) > 2 else {}
 
 
-def wrong_answers(category, level_pos, li):
-    """Three wrong answers from the same category in the same language, picked by a
-    hash of folder, level and language so every build picks the same ones."""
-    right = answers_of(category["levels"][level_pos])[li]
+def group_of(catalog, answer):
+    """The family (catalog "groups") that holds the answer in all five languages."""
+    for members in catalog["groups"].values():
+        if answer in members:
+            return members
+    raise KeyError("answer %r of a variant level is in no group of catalog.json" % answer)
+
+
+def wrong_answers(catalog, category, level_pos, li):
+    """Three wrong answers from the right answer's family in the same language, so that every
+    choice is plausible, picked by a hash of folder, level and language so every build picks the
+    same ones. A member spelt like the right answer in this language is left out."""
+    level = category["levels"][level_pos]
+    right = answers_of(level)[li]
+    members = group_of(catalog, level[1])
     pool = []
-    for other in category["levels"]:
-        candidate = answers_of(other)[li]
+    for member in members:
+        candidate = member.split("|")[li]
         if candidate != right and candidate not in pool:
             pool.append(candidate)
+    if len(pool) < WRONG_ANSWER_COUNT:
+        raise ValueError("the group of %r has too few other answers in language %d" % (level[1], li))
     seed = "%s/%d/%d/" % (category["folderName"], level_pos, li)
     pool.sort(key=lambda word: hashlib.sha256((seed + word).encode("utf-8")).hexdigest())
     return pool[:WRONG_ANSWER_COUNT]
 
 
-def level_record(category, pos, li):
+def level_record(catalog, category, pos, li):
     level = category["levels"][pos]
     extras = extras_of(level)
     mode = extras.get("mode", category["gameType"])
@@ -40,12 +53,12 @@ def level_record(category, pos, li):
         "noImage": riddle is not None,
         "reward": 0,
         "imageText": riddle[li] if riddle else "",
-        "wrongAnswers": wrong_answers(category, pos, li) if category.get("variants") else [],
+        "wrongAnswers": wrong_answers(catalog, category, pos, li) if category.get("variants") else [],
         "imageDescription": description[li] if description else "",
     }
 
 
-def category_record(category, sorting_index, li):
+def category_record(catalog, category, sorting_index, li):
     return {
         "folderName": category["folderName"],
         "localizedName": category["title"][li],
@@ -53,7 +66,7 @@ def category_record(category, sorting_index, li):
         "useMixedTypes": bool(category.get("useMixedTypes")),
         "sortingIndex": sorting_index,
         "forceNoImage": False,
-        "Levels": [level_record(category, pos, li) for pos in range(len(category["levels"]))],
+        "Levels": [level_record(catalog, category, pos, li) for pos in range(len(category["levels"]))],
     }
 
 
@@ -61,7 +74,7 @@ def localization_data(catalog, texts, li):
     order = [name for sub in catalog["subcategories"] for name in sub["categories"]]
     by_name = {c["folderName"]: c for c in catalog["categories"]}
     return {
-        "tasksData": [category_record(by_name[name], i + 1, li) for i, name in enumerate(order)],
+        "tasksData": [category_record(catalog, by_name[name], i + 1, li) for i, name in enumerate(order)],
         "gameItems": [{"key": item[0], "value": item[2 + li]} for item in texts["ui"]],
         "subCategories": [{"name": sub["name"], "localizedTitle": sub["title"][li],
                            "subcategories": sub["categories"], "sortingIndex": i + 1}

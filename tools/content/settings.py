@@ -44,7 +44,10 @@ def game_settings():
         ("useSimpleMenu", False),
         ("colors", [{"key": i, "color": colour(THEME_HEX[k])} for i, k in enumerate(THEME_KEYS)]),
         ("levelColors", [colour(h) for h in LEVEL_HEX]),
-        ("pixelateFirst", 15), ("pixelateSecond", 20), ("pixelateThird", 25), ("finalImage", 50),
+        # Pixel cells across the picture at each stage. At 8 a picture is a few blocks of its colours
+        # (a crab, a whale, a penguin can be made out, a shrimp and a lobster not yet); 11 shows the
+        # outline, 16 the details, 50 the whole picture.
+        ("pixelateFirst", 8), ("pixelateSecond", 11), ("pixelateThird", 16), ("finalImage", 50),
         ("animationSpeed", 4.0), ("pixelateCost", 20), ("pen", "ui/pen"), ("erasureCost", 10),
         ("penFrequnecy", 0.15), ("huskFrequnecy", 3), ("gridSize", 5), ("aimSpeed", 6.0),
         ("disableAiming", False), ("plankCost", 20),
