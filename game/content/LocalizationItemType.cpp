@@ -81,7 +81,11 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "locked_category_hint",
     "locked_subcategory_hint",
     "save_failed_notice",
-    "level_failed",};
+    "level_failed",
+    "locked_finish_category",
+    "locked_categories_to_finish",
+    "locked_finish_topic",
+    "locked_topics_to_finish",};
 
 }  // namespace
 

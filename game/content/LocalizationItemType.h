@@ -83,9 +83,13 @@ enum class LocalizationItemType : std::int32_t {
   locked_category_hint = 72,
   locked_subcategory_hint = 73,
   save_failed_notice = 74,
-  level_failed = 75,};
+  level_failed = 75,
+  locked_finish_category = 76,
+  locked_categories_to_finish = 77,
+  locked_finish_topic = 78,
+  locked_topics_to_finish = 79,};
 
-inline constexpr int kLocalizationItemTypeCount = 76;
+inline constexpr int kLocalizationItemTypeCount = 80;
 
 // The key's name as texts write it in placeholders ("play_button"); "" for a value outside the enumeration.
 std::string_view ToString(LocalizationItemType key);
