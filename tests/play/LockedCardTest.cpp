@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -11,6 +13,7 @@
 #include "engine/ui/Screen.h"
 #include "game/content/CategoryState.h"
 #include "game/content/LocalizationData.h"
+#include "game/services/ThemeColors.h"
 #include "tests/play/LevelPlayFixture.h"
 #include "tests/play/ScenePaths.h"
 
@@ -270,6 +273,93 @@ std::vector<Stage> Stages() {
 INSTANTIATE_TEST_SUITE_P(ShippedTree, LockedCardTruthTest, ::testing::ValuesIn(Stages()),
                          [](const ::testing::TestParamInfo<Stage>& info) {
                            return std::string(info.param.language) + "_after_" + std::to_string(info.param.solved);
+                         });
+
+struct Look {
+  const char* language;
+  int width, height;
+};
+void PrintTo(const Look& look, std::ostream* out) { *out << look.language << " " << look.width << "x" << look.height; }
+
+class LockedCardLookTest : public LockedCardTest, public ::testing::WithParamInterface<Look> {
+ protected:
+  // Drawn text: close to the text colour of the cards.
+  static bool Ink(engine::gfx::Color32 pixel) {
+    const engine::gfx::Color ink = game::ThemeColorOf(game::ThemeColorEnum::DarkText);
+    const double r = pixel.r / 255.0 - ink.r, g = pixel.g / 255.0 - ink.g, b = pixel.b / 255.0 - ink.b;
+    return r * r + g * g + b * b < 0.2 * 0.2;
+  }
+  static engine::Rect OnScreen(const std::string& path) {
+    return engine::ui::Screen::ToScreenRect(engine::World::Current().Find(path)->rect().WorldBounds());
+  }
+  static bool InkInRow(const engine::gfx::Texture& frame, int y, int fromX, int toX) {
+    for (int x = std::max(0, fromX); x < std::min(frame.Width(), toX); ++x) {
+      if (Ink(frame.GetPixel(x, frame.Height() - 1 - y))) return true;
+    }
+    return false;
+  }
+};
+
+// The card of the first locked category names the category to finish and its levels left on two
+// lines: both are drawn whole inside the card, none cut off at the bar's edge or running past the
+// card's sides, in every language on a small and a large screen.
+TEST_P(LockedCardLookTest, WhatOpensTheCardIsDrawnWholeOnIt) {
+  const Look& look = GetParam();
+  width_ = look.width;
+  height_ = look.height;
+  BootInto(look.language);
+  OpenCategories();
+  ASSERT_EQ(Do("click " + Card(0)), "");
+  Frames(30);
+  const std::vector<Category>& members = Controller().SubCategories->at(0).Categories();
+  ASSERT_GT(members.size(), 1u);
+  ASSERT_FALSE(members[1].IsUnlocked());
+  const std::string card = Card(1);
+  const auto file = root_ / "tree.png";
+  ASSERT_EQ(Do("screenshot " + file.string()), "");
+  const auto frame = engine::gfx::image::DecodeFile(file);
+  ASSERT_TRUE(frame);
+
+  const engine::Rect bar = OnScreen(card + "/Bar/Progress/Text");
+  const engine::Rect box = OnScreen(card);
+  const int bottom = static_cast<int>(std::ceil(bar.y)), top = static_cast<int>(bar.y + bar.height);
+  // Lines of text are runs of rows with ink, apart from each other; an accent's own short run
+  // over its letters is no line.
+  std::vector<int> runs;
+  bool inRun = false;
+  for (int y = bottom; y < top; ++y) {
+    const bool ink = InkInRow(*frame, y, static_cast<int>(bar.x), static_cast<int>(bar.x + bar.width));
+    if (ink && !inRun) runs.push_back(0);
+    if (ink) ++runs.back();
+    inRun = ink;
+  }
+  const int tallest = runs.empty() ? 0 : *std::max_element(runs.begin(), runs.end());
+  const auto lines = std::count_if(runs.begin(), runs.end(), [tallest](int run) { return 2 * run >= tallest; });
+  EXPECT_GE(lines, 2) << "the card does not show the name and the levels left";
+  EXPECT_FALSE(InkInRow(*frame, bottom, static_cast<int>(bar.x), static_cast<int>(bar.x + bar.width)))
+      << "the text is cut off at the bottom of its bar";
+  // Either side of the card, level with the text, lies the gap to its neighbour or the screen's edge.
+  const int gap = static_cast<int>(look.width * 0.02f);
+  for (int y = bottom; y < top; ++y) {
+    EXPECT_FALSE(InkInRow(*frame, y, static_cast<int>(box.x) - gap, static_cast<int>(box.x)) ||
+                 InkInRow(*frame, y, static_cast<int>(box.x + box.width) + 1, static_cast<int>(box.x + box.width) + gap))
+        << "the text runs past the card at row " << y;
+  }
+}
+
+std::vector<Look> Looks() {
+  std::vector<Look> looks;
+  for (const char* language : kLanguages) {
+    looks.push_back({language, 540, 960});
+    looks.push_back({language, 1080, 2340});
+  }
+  return looks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LockedCardLookTest, ::testing::ValuesIn(Looks()),
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                           return std::string(info.param.language) + "_" + std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
                          });
 
 // Writes the category tree with its locked cards when GLIMPSE_SHOTS names a folder: a look, not a
