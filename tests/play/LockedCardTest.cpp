@@ -17,6 +17,7 @@
 #include "tests/play/LevelPlayFixture.h"
 #include "tests/play/ScenePaths.h"
 
+namespace locked_card_test {
 namespace {
 
 using game::Category;
@@ -378,3 +379,4 @@ TEST_F(LockedCardTest, Screenshots) {
 }
 
 }  // namespace
+}  // namespace locked_card_test

@@ -9,20 +9,20 @@
 
 namespace {
 
-struct ScreenSize {
+struct RendererScreen {
   int width;
   int height;
 };
 
-void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+void PrintTo(const RendererScreen& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 
-std::string SizeName(const ::testing::TestParamInfo<ScreenSize>& info) {
+std::string SizeName(const ::testing::TestParamInfo<RendererScreen>& info) {
   return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 
 // The renderer's shortcuts must not change a single pixel: each screen is drawn twice from the
 // same state, once the plain way and once the fast way, and the frames compared.
-class RendererIdentityTest : public LevelPlayFixture, public ::testing::WithParamInterface<ScreenSize> {
+class RendererIdentityTest : public LevelPlayFixture, public ::testing::WithParamInterface<RendererScreen> {
  protected:
   void Boot() {
     width_ = GetParam().width;
@@ -103,7 +103,7 @@ TEST_P(RendererIdentityTest, SimplifiedWinScreen) {
   ExpectSameBothWays("simplified win screen");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RendererIdentityTest, ::testing::Values(ScreenSize{540, 960}, ScreenSize{1080, 1920}),
+INSTANTIATE_TEST_SUITE_P(Sizes, RendererIdentityTest, ::testing::Values(RendererScreen{540, 960}, RendererScreen{1080, 1920}),
                          SizeName);
 
 }  // namespace
