@@ -89,7 +89,12 @@ constexpr std::array<std::string_view, kLocalizationItemTypeCount> kNames = {
     "category_complete",
     "levels_solved",
     "coins_earned",
-    "back_to_categories",};
+    "back_to_categories",
+
+    "locked_finish_category",
+    "locked_categories_to_finish",
+    "locked_finish_topic",
+    "locked_topics_to_finish",};
 
 }  // namespace
 

@@ -90,9 +90,13 @@ enum class LocalizationItemType : std::int32_t {
   category_complete = 79,
   levels_solved = 80,
   coins_earned = 81,
-  back_to_categories = 82,};
+  back_to_categories = 82,
+  locked_finish_category = 83,
+  locked_categories_to_finish = 84,
+  locked_finish_topic = 85,
+  locked_topics_to_finish = 86,};
 
-inline constexpr int kLocalizationItemTypeCount = 83;
+inline constexpr int kLocalizationItemTypeCount = 87;
 
 // The key's name as texts write it in placeholders ("play_button"); "" for a value outside the enumeration.
 std::string_view ToString(LocalizationItemType key);

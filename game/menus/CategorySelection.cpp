@@ -4,7 +4,6 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/core/Unicode.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +14,7 @@
 #include "game/content/SubCategory.h"
 #include "game/core/GameController.h"
 #include "game/menus/Gallery.h"
+#include "game/menus/LockedCardText.h"
 #include "game/resources/ResourcesManager.h"
 #include "game/services/SoundsController.h"
 #include "game/services/ThemeColors.h"
@@ -77,6 +77,16 @@ void StartFillAtTrack(engine::Object& button) {
   const engine::Vec2 size = rect.sizeDelta(), position = rect.anchoredPosition();
   rect.SetSizeDelta({size.x + grow, size.y});
   rect.SetAnchoredPosition({position.x + grow * rect.pivot().x, position.y});
+}
+
+// What opens a locked card takes two or three lines where the numbers take one: the bar grows by
+// this much, half into the margin below it and half towards the name.
+constexpr float kLockedTextRoom = 24;
+
+void GrowForLockedText(engine::RectTransform& bar) {
+  const engine::Vec2 size = bar.sizeDelta(), position = bar.anchoredPosition();
+  bar.SetSizeDelta({size.x, size.y + kLockedTextRoom});
+  bar.SetAnchoredPosition({position.x, position.y + kLockedTextRoom * (bar.pivot().y - 0.5f)});
 }
 
 void FillParent(engine::RectTransform& rect) {
@@ -240,9 +250,12 @@ void CategorySelection::InstantiateSelectorButton(const CategorySelector& select
     }
   } else {
     if (progress) {
-      progress->SetText(engine::unicode::ToUpper(GameController::Instance()->GetLocalizedValue(LocalizationItemType::locked_text)));
-      // Without progress to show, the locked text takes the track's place as well as its own.
+      progress->SetText(LockedCardText(node, *GameController::Instance()));
+      // Without progress to show, what opens the card takes the track's place as well as its own,
+      // on two lines where it needs them.
       FillParent(progress->gameObject().rect());
+      progress->SetWrap(true);
+      if (engine::Object* bar = button->Find("Bar")) GrowForLockedText(bar->rect());
     }
     if (engine::Object* track = button->Find("Bar/Track")) track->SetActive(false);
     if (engine::Object* lock = button->Find("Icon/Lock")) lock->SetActive(true);
@@ -290,16 +303,14 @@ void CategorySelection::OnSelectorClicked(const CategorySelector& selector) {
 
 void CategorySelection::ExplainLocked(const ICategory& node) {
   const GameController* controller = GameController::Instance();
-  const LocalizationItemType key = dynamic_cast<const SubCategory*>(&node) ? LocalizationItemType::locked_subcategory_hint
-                                                                          : LocalizationItemType::locked_category_hint;
-  // Content published before these lines existed has no text for them: the wrong sound alone
-  // then answers the tap rather than a line reading "Undefined".
-  if (!controller || !controller->LocalizedText || !controller->LocalizedText->count(key)) return;
+  if (!controller) return;
+  const std::string text = LockedCardText(node, *controller);
+  if (text.empty()) return;
   if (!lockedLine && lockedLinePrefab) {
     engine::Object* created = engine::Templates::Instantiate(*lockedLinePrefab, &gameObject());
     lockedLine = engine::Ref<FadingLine>(created ? created->GetComponent<FadingLine>() : nullptr);
   }
-  if (lockedLine) lockedLine->Show(controller->GetLocalizedValue(key));
+  if (lockedLine) lockedLine->Show(text);
 }
 
 void CategorySelection::HideLockedLine() {

@@ -38,6 +38,10 @@ const char* kChoiceCategory = "animals";  // every level answered by choosing
 // Plays the answer-variant levels of the shipped "animals" category.
 class AnswerVariantsTest : public LevelPlayFixture {
  protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    UseTestEconomy();
+  }
   // Game settings of a copied resource tree; call before Enter.
   // Boots and opens the category's current level.
   void Enter() {

@@ -195,7 +195,7 @@ void SaveNotAFile(Test& t, NotAFile kind) {
   PutInPlace(kind, t.DataFile("saves.json"));
   t.ExpectLogged("saves.json.broken");
   BootsToTheMenu(t);
-  EXPECT_EQ(Controller().Coins, 1000);
+  EXPECT_EQ(Controller().Coins, Controller().StartCoins());
   ExpectSetAside(kind, t.DataFile("saves.json.broken"));
 }
 
@@ -436,7 +436,7 @@ std::vector<BadInputCase> SaveCases() {
          Write(t.DataFile("saves.json"), broken);
          t.ExpectLogged("saves.json.broken");
          BootsToTheMenu(t);
-         EXPECT_EQ(Controller().Coins, 1000);
+         EXPECT_EQ(Controller().Coins, Controller().StartCoins());
          EXPECT_EQ(Read(t.DataFile("saves.json.broken")), broken);
        }},
       {"SaveEmpty",
@@ -445,7 +445,7 @@ std::vector<BadInputCase> SaveCases() {
          Write(t.DataFile("saves.json"), "");
          t.ExpectLogged("saves.json.broken");
          BootsToTheMenu(t);
-         EXPECT_EQ(Controller().Coins, 1000);
+         EXPECT_EQ(Controller().Coins, Controller().StartCoins());
        }},
       {"SaveAnArray",
        [](Test& t) {
@@ -454,7 +454,7 @@ std::vector<BadInputCase> SaveCases() {
          Write(t.DataFile("saves.json"), broken);
          t.ExpectLogged("saves.json.broken");
          BootsToTheMenu(t);
-         EXPECT_EQ(Controller().Coins, 1000);
+         EXPECT_EQ(Controller().Coins, Controller().StartCoins());
          EXPECT_EQ(Read(t.DataFile("saves.json.broken")), broken);
        }},
       {"SaveMemberOfTheWrongType",

@@ -54,23 +54,22 @@ class CategoryFeedbackTest : public LevelPlayFixture {
 struct LockedCase {
   const char* language;
   const char* topicLine;
-  const char* categoryLine;
+  const char* categoryLine;  // with {name} and {count} for the one open category and its levels left
 };
 void PrintTo(const LockedCase& c, std::ostream* out) { *out << c.language; }
 
 class LockedLineTest : public CategoryFeedbackTest, public ::testing::WithParamInterface<LockedCase> {};
 
-// With one category open at the start, the shipped tree locks topics at the root and categories
-// inside the first topic; a tap on either plays the wrong sound and says, in the player's
-// language, what opens it.
+// The shipped tree locks topics at the root and categories inside the first topic; a tap on either
+// plays the wrong sound and says, in the player's language, what opens it, as its card does.
 TEST_P(LockedLineTest, ATapOnALockedNodeSaysWhatOpensItInTheCurrentLanguage) {
-  ChangeSettings({{"unlockedAtStart", 1}});
   BootInto(GetParam().language);
   HearWrongInLog();
   OpenCategories();
   ASSERT_FALSE(Controller().SubCategories->at(2).IsUnlocked());
   EXPECT_TRUE(Shown(Card(2) + "/Icon/Lock"));
   EXPECT_FALSE(Shown(Card(0) + "/Icon/Lock"));
+  EXPECT_EQ(TextAt(Card(2) + "/Bar/Progress/Text"), GetParam().topicLine);
   ASSERT_EQ(Do("click " + Card(2)), "");
   EXPECT_EQ(WrongsLogged(), 1);
   ASSERT_TRUE(Shown(kLine));
@@ -80,28 +79,30 @@ TEST_P(LockedLineTest, ATapOnALockedNodeSaysWhatOpensItInTheCurrentLanguage) {
   const std::vector<game::Category>& members = Controller().SubCategories->at(0).Categories();
   int locked = 0;
   while (locked < static_cast<int>(members.size()) && members[locked].isUnlocked) ++locked;
-  ASSERT_LT(locked, static_cast<int>(members.size())) << "the first topic locks categories";
+  ASSERT_EQ(locked, 1) << "the first topic opens with its first category alone";
+  std::string categoryLine = GetParam().categoryLine;
+  categoryLine.replace(categoryLine.find("{name}"), 6, members[0].localizedName);
+  categoryLine.replace(categoryLine.find("{count}"), 7, std::to_string(members[0].Length()));
   EXPECT_TRUE(Shown(Card(locked) + "/Icon/Lock"));
+  EXPECT_EQ(TextAt(Card(locked) + "/Bar/Progress/Text"), categoryLine);
   ASSERT_EQ(Do("click " + Card(locked)), "");
   EXPECT_EQ(WrongsLogged(), 2);
-  EXPECT_EQ(TextAt(std::string(kLine) + "/Text"), GetParam().categoryLine);
+  EXPECT_EQ(TextAt(std::string(kLine) + "/Text"), categoryLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, LockedLineTest,
     ::testing::Values(
-        LockedCase{"english", "Finish other topics to unlock this one", "Finish other categories to unlock this one"},
-        LockedCase{"german", "Schließe andere Themen ab, um dieses freizuschalten",
-                   "Schließe andere Kategorien ab, um diese freizuschalten"},
-        LockedCase{"french", "Termine d'autres thèmes pour débloquer celui-ci",
-                   "Termine d'autres catégories pour débloquer celle-ci"},
-        LockedCase{"spanish", "Completa otros temas para desbloquear este", "Completa otras categorías para desbloquear esta"},
-        LockedCase{"russian", "Пройдите другие темы, чтобы открыть эту", "Пройдите другие категории, чтобы открыть эту"}),
+        LockedCase{"english", "Topics to finish first: 1", "Finish {name} first\nLevels left: {count}"},
+        LockedCase{"german", "Vorher abzuschließende Themen: 1", "Erst {name} abschließen\nÜbrige Level: {count}"},
+        LockedCase{"french", "Thèmes à terminer avant : 1", "Termine d'abord {name}\nNiveaux restants : {count}"},
+        LockedCase{"spanish", "Temas por completar antes: 1", "Primero completa {name}\nNiveles restantes: {count}"},
+        LockedCase{"russian", "Тем до открытия: 1", "Сначала пройдите «{name}»\nОсталось уровней: {count}"}),
     [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.language); });
 
-// Content published before the lines existed lacks their texts: the tap then answers with the
-// wrong sound alone, with no line and no warning.
-TEST_F(CategoryFeedbackTest, ContentWithoutTheLinesKeepsTheWrongSoundAlone) {
+// Content published before these texts existed lacks them: the card and the tap's line say what
+// opens the card in the built-in English words.
+TEST_F(CategoryFeedbackTest, ContentWithoutTheTextsSaysWhatOpensACardInBuiltInWords) {
   const auto file = CopyResources() / "details" / "localizations" / "english.json";
   auto content = nlohmann::ordered_json::parse(std::ifstream(file));
   auto& items = content["gameItems"];
@@ -112,9 +113,10 @@ TEST_F(CategoryFeedbackTest, ContentWithoutTheLinesKeepsTheWrongSoundAlone) {
   BootInto("english");
   HearWrongInLog();
   OpenCategories();
+  EXPECT_EQ(TextAt(Card(2) + "/Bar/Progress/Text"), "Topics to finish first: 1");
   ASSERT_EQ(Do("click " + Card(2)), "");
   EXPECT_EQ(WrongsLogged(), 1);
-  EXPECT_FALSE(Shown(kLine));
+  EXPECT_EQ(TextAt(std::string(kLine) + "/Text"), "Topics to finish first: 1");
 }
 
 // A second tap replaces the line instead of stacking one and starts its time again; then the

@@ -64,7 +64,7 @@ class GalleryTest : public LevelPlayFixture {
  protected:
   void SetUp() override {
     LevelPlayFixture::SetUp();
-    resources_ = kShippedResources;  // the real tree unless a test copies it
+    UseTestEconomy();
   }
 
   void Save(const Json& records, const std::string& language = "english") {

@@ -72,7 +72,13 @@ struct WinScreenCase {
   friend void PrintTo(const WinScreenCase& c, std::ostream* out) { *out << c.setting; }
 };
 
-class WinScreenSettingTest : public LevelPlayFixture, public ::testing::WithParamInterface<WinScreenCase> {};
+class WinScreenSettingTest : public LevelPlayFixture, public ::testing::WithParamInterface<WinScreenCase> {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    UseTestEconomy();
+  }
+};
 
 TEST_P(WinScreenSettingTest, TheSettingsChooseTheWinScreen) {
   const auto resources = CopyResources();

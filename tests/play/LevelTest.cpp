@@ -13,7 +13,13 @@ namespace {
 
 using game::Hint;
 using game::LevelStateController;
-using LevelTest = LevelPlayFixture;
+class LevelTest : public LevelPlayFixture {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    UseTestEconomy();
+  }
+};
 
 TEST_F(LevelTest, SolvingByClickingPaysSavesAndContinuesToTheNextLevel) {
   OpenLevel("fruit_veg");
@@ -415,7 +421,13 @@ struct MenuFormCase {
 
 void PrintTo(const MenuFormCase& c, std::ostream* os) { *os << c.name; }
 
-class LevelMenuFormTest : public LevelPlayFixture, public ::testing::WithParamInterface<MenuFormCase> {};
+class LevelMenuFormTest : public LevelPlayFixture, public ::testing::WithParamInterface<MenuFormCase> {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    UseTestEconomy();
+  }
+};
 
 TEST_P(LevelMenuFormTest, ShowsTheBalanceAndTheLevelAndOneHintsButton) {
   if (GetParam().simpleMenuSetting) {

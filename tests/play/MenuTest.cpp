@@ -145,7 +145,7 @@ TEST_F(MenuTest, SubcategoryTreeShowsProgressLocksAndNavigatesBack) {
   EXPECT_EQ(Button(0, "Name/Text"), "Nature");
   EXPECT_EQ(Button(0, "Bar/Progress/Text"), "0/4");
   EXPECT_TRUE(Active(std::string(kButtons) + "/CategoryButton[0]/Bar/Progress/Text/Folder"));
-  EXPECT_EQ(Button(2, "Bar/Progress/Text"), "LOCKED");
+  EXPECT_EQ(Button(2, "Bar/Progress/Text"), "Topics to finish first: 1");
   const float themeAlpha = Controller().GetColor(game::ThemeColorEnum::LightText).a;
   EXPECT_FLOAT_EQ(Alpha(std::string(kButtons) + "/CategoryButton[2]"), themeAlpha - 0.4f);
   EXPECT_FLOAT_EQ(Alpha(std::string(kButtons) + "/CategoryButton[0]"), themeAlpha);
@@ -198,7 +198,9 @@ TEST_F(MenuTest, FlatTreeListsCategoriesAndAnUnlockedOneStartsTheGame) {
   ASSERT_EQ(ShownButtons(), Controller().Categories->size());
   EXPECT_EQ(Button(0, "Name/Text"), "Animals");
   EXPECT_EQ(Button(0, "Bar/Progress/Text"), "0/24");
-  EXPECT_EQ(Button(5, "Bar/Progress/Text"), "LOCKED");
+  const game::Category& first = Controller().Categories->front();
+  EXPECT_EQ(Button(1, "Bar/Progress/Text"), "Finish " + first.localizedName + " first\nLevels left: " + std::to_string(first.Length()));
+  EXPECT_EQ(Button(5, "Bar/Progress/Text"), "Categories to finish first: 5");
 
   ASSERT_EQ(Do("click Canvas/Menu/Categories/Header/Back"), "");
   Frames(2);
@@ -207,9 +209,9 @@ TEST_F(MenuTest, FlatTreeListsCategoriesAndAnUnlockedOneStartsTheGame) {
 
   ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
   Frames(3);
-  ASSERT_EQ(Do("click " + std::string(kButtons) + "/CategoryButton[1]"), "");
+  ASSERT_EQ(Do("click " + std::string(kButtons) + "/CategoryButton[0]"), "");
   Frames(3);
-  EXPECT_EQ(Controller().CurrentCategory.folderName, "sea_life");
+  EXPECT_EQ(Controller().CurrentCategory.folderName, "animals");
   EXPECT_EQ(engine::World::Current().Find("Canvas/Menu"), nullptr) << "scene 1 replaced the menu";
 }
 

@@ -60,9 +60,10 @@ class PlayFixture : public ::testing::Test {
   // expected texts, and every expected text must have been logged.
   void ExpectLogged(const std::string& text) { expected_.push_back(text); }
 
-  // A copy of the built-in resource tree the test may break or change before Boot().
+  // A copy of the built-in resource tree the test may break or change before Boot(); made once.
   std::filesystem::path CopyResources() {
     const auto copy = root_ / "Resources";
+    if (resources_ == copy) return copy;
     std::filesystem::copy(std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources", copy,
                           std::filesystem::copy_options::recursive);
     resources_ = copy;
@@ -162,6 +163,14 @@ class PlayFixture : public ::testing::Test {
     auto settings = nlohmann::ordered_json::parse(std::ifstream(file));
     for (const auto& [name, value] : changes) settings[name] = value;
     std::ofstream(file) << settings.dump(1);
+  }
+
+  // The coins the sums of many tests are written for, whatever the shipped economy: a start of
+  // 1000, levels paying 60, a complete answer of 200, bets of 50 to 80, adverts paying 100.
+  void UseTestEconomy() {
+    ChangeSettings({{"startCoins", 1000}, {"defaultWinReward", 60}, {"solveTaskCost", 200}, {"pixelateCost", 20},
+                    {"erasureCost", 10}, {"plankCost", 20}, {"firstBet", 50}, {"secondBet", 60}, {"thirdBet", 70},
+                    {"fourthBet", 80}, {"coinsAdReward", 100}});
   }
 
   // Screenshot looks are taken only when GLIMPSE_SHOTS names a folder; their options come from

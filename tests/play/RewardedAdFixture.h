@@ -25,6 +25,7 @@ class RewardedAdTest : public AdsPlayFixture {
 
   void SetUp() override {
     AdsPlayFixture::SetUp();
+    UseTestEconomy();
     // Nothing here is judged by its pixels; a small screen keeps the long rests quick.
     width_ = 270;
     height_ = 480;

@@ -48,7 +48,13 @@ const SaveCase kSaveCases[] = {
 
 void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
-class SaveBootTest : public LevelPlayFixture, public ::testing::WithParamInterface<SaveCase> {};
+class SaveBootTest : public LevelPlayFixture, public ::testing::WithParamInterface<SaveCase> {
+ protected:
+  void SetUp() override {
+    LevelPlayFixture::SetUp();
+    UseTestEconomy();
+  }
+};
 
 // The game boots from whatever the save holds, shows the balance it read, and writes back a balance
 // that never wrapped around.

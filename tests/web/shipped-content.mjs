@@ -47,3 +47,9 @@ export function firstLetterCategory() {
   }
   throw new StepFailure('the shipped content has no open category that starts with a plain letter level');
 }
+
+// A progress record of `folder` at its first level: a category whose progress the save holds counts as
+// played, and the locking keeps it open wherever it stands.
+export function recordOpening(folder) {
+  return { directoryName: categoryOf(folder).folder, currentLevel: 1 };
+}

@@ -9,8 +9,10 @@ import {
   bootSeconds, coinsCounter, dump, levelNumber, object, openLevel, otherTabText, pagePoint, press, pressUntil,
   reachMenu, solveLevel, textOf, waitFor, waitForStill, waitUntil,
 } from './game-page.mjs';
-import { categoryOf } from './shipped-content.mjs';
-import { storageState, storedFile, storedRecord, storedSave, waitForNewCopy, waitForStoredSave } from './stored-progress.mjs';
+import { categoryOf, recordOpening } from './shipped-content.mjs';
+import {
+  seedSave, storageState, storedFile, storedRecord, storedSave, waitForNewCopy, waitForStoredSave,
+} from './stored-progress.mjs';
 import { StepFailure, newPage, pageUrl, runBrowserTest, step } from './test-run.mjs';
 
 const action = 'Canvas/Game/Task/Card/GameActions/Action';
@@ -40,6 +42,12 @@ async function paidActionsSurviveAReload(browser) {
       };
     }
   });
+  // The planks and erasure categories open only after the ones before them, or once played: a save
+  // says they have been.
+  const planks = categoryOf('plants');
+  const erasure = categoryOf('birds_bugs');
+  await seedSave(page, pageUrl, { coinsCount: 500, ads: true,
+                                  levelsInfo: [recordOpening(planks.folder), recordOpening(erasure.folder)] });
   step('a fresh start asks the browser to keep its storage');
   await page.goto(pageUrl);
   await reachMenu(page, true);
@@ -47,7 +55,6 @@ async function paidActionsSurviveAReload(browser) {
     throw new StepFailure('the page never asked navigator.storage.persist() to keep the save');
   }
 
-  const planks = categoryOf('plants');
   step(`shoot a plank in "${planks.category}"`);
   let state = await openLevel(page, planks);
   state = await waitFor(page, 'the aim button', (s) => (object(s, action) || {}).interactable && s);
@@ -80,7 +87,6 @@ async function paidActionsSurviveAReload(browser) {
     document.dispatchEvent(new Event('visibilitychange'));
   });
 
-  const erasure = categoryOf('birds_bugs');
   step(`scratch a paid part of the film in "${erasure.category}"`);
   await page.reload();
   await reachMenu(page, false);

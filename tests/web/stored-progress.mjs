@@ -70,3 +70,31 @@ export async function waitForNewCopy(page, name, before, description) {
     return file && (!before || file.time > before.time) && file;
   });
 }
+
+// Puts `save` (the record the game reads from saves.json) into IndexedDB before the game first starts,
+// as the page's storage would have kept it: from a page of the same origin that runs no game, so
+// nothing else writes there meanwhile.
+export async function seedSave(page, origin, save) {
+  await page.goto(new URL('glimpse.js', origin).href);
+  await page.evaluate((text) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/persistent', 21);
+    open.onupgradeneeded = () => {
+      const store = open.result.createObjectStore('FILE_DATA');
+      store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const write = db.transaction('FILE_DATA', 'readwrite');
+      const store = write.objectStore('FILE_DATA');
+      const now = new Date();
+      store.put({ timestamp: now, mode: 0o40777 }, '/persistent/glimpse');
+      store.put({ timestamp: now, mode: 0o100666, contents: new TextEncoder().encode(text) }, '/persistent/glimpse/saves.json');
+      write.oncomplete = () => {
+        db.close();
+        resolve();
+      };
+      write.onerror = () => reject(write.error);
+    };
+  }), JSON.stringify(save));
+}

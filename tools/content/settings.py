@@ -29,7 +29,7 @@ def colour(hex_text, alpha=1.0):
 def game_settings():
     record = {name: False for name in EDITOR_FLAGS}
     record.update([
-        ("defaultWinReward", 60), ("solveTaskCost", 200), ("startCoins", 1000),
+        ("defaultWinReward", 20), ("solveTaskCost", 100), ("startCoins", 200),
         ("fullLettersCount", 16), ("isThirdRowRequired", False), ("addSecondLineAfterXLetters", 12),
         ("disableCharacters", False), ("disableFireworks", False),
         ("disablePictureMoveInWithHand", False), ("simplifiedWinPopup", False),
@@ -48,14 +48,14 @@ def game_settings():
         # (a crab, a whale, a penguin can be made out, a shrimp and a lobster not yet); 11 shows the
         # outline, 16 the details, 50 the whole picture.
         ("pixelateFirst", 8), ("pixelateSecond", 11), ("pixelateThird", 16), ("finalImage", 50),
-        ("animationSpeed", 4.0), ("pixelateCost", 20), ("pen", "ui/pen"), ("erasureCost", 10),
+        ("animationSpeed", 4.0), ("pixelateCost", 50), ("pen", "ui/pen"), ("erasureCost", 12),
         ("penFrequnecy", 0.15), ("huskFrequnecy", 3), ("gridSize", 5), ("aimSpeed", 6.0),
-        ("disableAiming", False), ("plankCost", 20),
-        ("firstBet", 50), ("secondBet", 60), ("thirdBet", 70), ("fourthBet", 80),
+        ("disableAiming", False), ("plankCost", 6),
+        ("firstBet", 20), ("secondBet", 30), ("thirdBet", 40), ("fourthBet", 50),
         ("useBets", False), ("deductCoinsWhenWrong", False),
-        ("enableLevelLocking", True), ("unlockedAtStart", 4), ("mustBeAvailableAtLeast", 2),
+        ("enableLevelLocking", True), ("unlockedAtStart", 1), ("mustBeAvailableAtLeast", 1),
         ("enableSubcategoryLocking", True), ("unlockedSubCategoriesAtStart", 2),
-        ("subCategoriesMustBeAvailableAtLeast", 1),
+        ("subCategoriesMustBeAvailableAtLeast", 2),
         ("isRatePopupNeeded", True), ("afterEeachLevel", 10), ("isMoreGamesEnabled", False),
         ("moreGamesItems", []), ("googlePlaySaves", False), ("instaLoginGpGames", False),
         ("suggestToLoginToGPGamesAfterLevel", 10), ("GDPRconsent", False), ("consentOnStart", True),
@@ -68,7 +68,7 @@ def game_settings():
         ("unityAdsAndroidInterstitialID", "Android_Interstitial"),
         ("unityAdsAndroidBannerID", "Android_Banner"),
         ("unityAdsIosRewardedID", "IOS_Rewarded"), ("unityAdsIosInterstitialID", "IOS_Interstitial"),
-        ("unityAdsIosBannerID", "IOS_Banner"), ("coinsAdReward", 100), ("showAdAfterLevel", 5),
+        ("unityAdsIosBannerID", "IOS_Banner"), ("coinsAdReward", 50), ("showAdAfterLevel", 5),
         ("delayBetweenAds", "00:00:10"), ("useRewardSettingsFromConsole", False),
         ("adMobAndroidRewardedID", "ca-app-pub-3940256099942544/5224354917"),
         ("adMobAndroidInterstitialID", "ca-app-pub-3940256099942544/1033173712"),
