@@ -6,6 +6,7 @@
 #include "game/services/LocalizedText.h"
 #include "game/services/PressScale.h"
 #include "game/services/SoundsController.h"
+#include "game/services/SubCategoryBackground.h"
 #include "game/services/ThemeColors.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void RegisterServiceComponents() {
   ComponentRegistry::Register<PressScale>();
   ComponentRegistry::Register<EducationPopup>();
   ComponentRegistry::Register<EducationKeepClear>();
+  ComponentRegistry::Register<SubCategoryBackground>();
 }
 
 }  // namespace game
