@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Json.h"
+#include "engine/core/Templates.h"
 #include "engine/gfx/ImageCodec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
@@ -136,6 +140,42 @@ TEST_F(OwnLookTest, TheMenuShowsItsWordmarkAboveTheButtons) {
   // Canvas space counts upwards.
   EXPECT_GT(Find(kWordmark)->rect().WorldBounds().min().y, Find("Canvas/Menu/Buttons/Column/Play")->rect().WorldBounds().max().y)
       << "the wordmark stands above the first button";
+}
+
+// With every optional entry shown and one more of the same style (a new menu entry), the stacked
+// buttons still fit between the wordmark and the bottom row on the shortest phone screen.
+TEST_F(OwnLookTest, TheMenuTakesOneMoreButtonOfTheSameStyle) {
+  width_ = 540;
+  height_ = 960;
+  ChangeSettings({{"aboutButton", true}, {"isMoreGamesEnabled", true}});
+  BootToMenu();
+  const engine::Json scene = engine::Json::parse(std::ifstream(fs::path(GLIMPSE_SOURCE_DIR) / "assets" / "Scenes" / "StartMenu.json"));
+  std::function<const engine::Json*(const engine::Json&)> exitEntry = [&](const engine::Json& entry) -> const engine::Json* {
+    if (entry.value("name", "") == "Exit") return &entry;
+    if (!entry.contains("children")) return nullptr;
+    for (const auto& child : entry.at("children")) {
+      if (const engine::Json* found = exitEntry(child)) return found;
+    }
+    return nullptr;
+  };
+  const engine::Json* exit = nullptr;
+  for (const auto& object : scene["objects"]) exit = exit ? exit : exitEntry(object);
+  ASSERT_NE(exit, nullptr);
+  engine::Object* column = Find("Canvas/Menu/Buttons/Column");
+  ASSERT_NE(engine::Templates::InstantiateJson(*exit, column, "one more entry"), nullptr);
+  Frames(5);
+
+  const engine::Rect wordmark = Find(kWordmark)->rect().WorldBounds();
+  const engine::Rect bottom = Find("Canvas/Menu/Buttons/Bottom")->rect().WorldBounds();
+  size_t shown = 0;
+  for (const auto& child : column->children()) {
+    if (!child->activeSelf()) continue;
+    ++shown;
+    const engine::Rect button = child->rect().WorldBounds();
+    EXPECT_LT(button.max().y, wordmark.min().y) << child->name() << " reaches the wordmark";
+    EXPECT_GT(button.min().y, bottom.max().y) << child->name() << " reaches the bottom row";
+  }
+  EXPECT_EQ(shown, 5u);
 }
 
 // Titles and buttons are drawn in the rounded display face: set in it they look as shipped, set in
