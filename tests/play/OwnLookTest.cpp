@@ -200,14 +200,14 @@ TEST_F(OwnLookTest, TitlesAndButtonsAreDrawnInTheDisplayFace) {
   };
   for (const auto& path : menuLabels) {
     const auto shipped = drawnIn(path, nullptr);
-    EXPECT_EQ(shipped, drawnIn(path, "Comfortaa-Bold")) << path;
+    EXPECT_EQ(shipped, drawnIn(path, "Jura-Bold.otf")) << path;
     EXPECT_NE(shipped, drawnIn(path, "DejaVuSans-Bold")) << path;
   }
   ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
   Frames(30);
   for (const auto& path : labels) {
     const auto shipped = drawnIn(path, nullptr);
-    EXPECT_EQ(shipped, drawnIn(path, "Comfortaa-Bold")) << path;
+    EXPECT_EQ(shipped, drawnIn(path, "Jura-Bold.otf")) << path;
     EXPECT_NE(shipped, drawnIn(path, "DejaVuSans-Bold")) << path;
   }
 }

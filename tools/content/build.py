@@ -18,10 +18,10 @@ import ui_art
 TOOL_DIR = Path(__file__).resolve().parent
 ASSETS = TOOL_DIR.parent.parent / "assets"
 STAGING = TOOL_DIR / ".build"
-# DejaVu for small text; Comfortaa, the rounded display face, for titles and buttons.
+# DejaVu for small text; Jura, the rounded display face, for titles and buttons.
 FONTS = [Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
          Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
-         Path("/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf")]
+         Path("/usr/share/fonts/opentype/jura/Jura-Bold.otf")]
 LEVEL_SIZE, ICON_SIZE, FLAG_SIZE = 512, 256, 128
 
 # Generated outputs inside assets/ (the templates and scenes there belong to the game code).

@@ -3,8 +3,9 @@ theme colours are white; objects (coin, plank, film, character) carry their own 
 import math
 
 ICON = 128
-# The rounded face of titles and buttons, as fontconfig knows it (Debian's fonts-comfortaa).
-DISPLAY_FONT_FAMILY = "Comfortaa"
+# The wordmark's face, as fontconfig knows it (Debian's fonts-comfortaa): bubbly and round for the
+# Latin name. The game's titles and buttons use Jura, whose Cyrillic reads as Russian readers expect.
+WORDMARK_FONT_FAMILY = "Comfortaa"
 W = "#FFFFFF"
 STROKE = 'fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"' % W
 
@@ -251,8 +252,8 @@ def wordmark():
            '<circle r="62" fill="#3949AB"/><circle r="40" fill="#FFB300"/><circle r="20" fill="#263238"/>'
            '<circle cx="-18" cy="-20" r="12" fill="#FFFFFF"/></g>')
     name = ('<text x="400" y="%d" text-anchor="middle" font-family="%s" font-weight="bold" font-size="150" %s>Glimpse</text>')
-    shadow = name % (388, DISPLAY_FONT_FAMILY, 'fill="#283593"')
-    face = name % (380, DISPLAY_FONT_FAMILY, 'fill="#3949AB" stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round" paint-order="stroke"')
+    shadow = name % (388, WORDMARK_FONT_FAMILY, 'fill="#283593"')
+    face = name % (380, WORDMARK_FONT_FAMILY, 'fill="#3949AB" stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round" paint-order="stroke"')
     return svg(800, 460, eye + shadow + face)
 
 
