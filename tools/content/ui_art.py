@@ -243,17 +243,19 @@ def badge():
                          '<circle cx="64" cy="64" r="60" fill="none" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="4"/>')
 
 
-def wordmark():
-    """The menu's title: an open eye, lashes in amber, over the game's name in the display font,
-    outlined in white and dropped on a darker shadow so it stands off the menu's background."""
+def wordmark(on_dark=False):
+    """The game's title: an open eye, lashes in amber, over the game's name in the wordmark face,
+    dropped on a darker shadow so it stands off what is behind it. On the menu's light background the
+    name is Primary blue outlined in white; on the loading screen's Primary blue it is white."""
     eye = ('<g transform="translate(400 138) scale(0.8)">'
            '<path d="M-96 -100 L-112 -128 M0 -122 V-152 M96 -100 L112 -128" stroke="#FFB300" stroke-width="16" stroke-linecap="round"/>'
-           '<path d="M-150 0 Q0 -150 150 0 Q0 150 -150 0 Z" fill="#FFFFFF" stroke="#3949AB" stroke-width="16" stroke-linejoin="round"/>'
+           '<path d="M-150 0 Q0 -150 150 0 Q0 150 -150 0 Z" fill="#FFFFFF" stroke="%s" stroke-width="16" stroke-linejoin="round"/>'
            '<circle r="62" fill="#3949AB"/><circle r="40" fill="#FFB300"/><circle r="20" fill="#263238"/>'
-           '<circle cx="-18" cy="-20" r="12" fill="#FFFFFF"/></g>')
+           '<circle cx="-18" cy="-20" r="12" fill="#FFFFFF"/></g>') % ("#1A237E" if on_dark else "#3949AB")
     name = ('<text x="400" y="%d" text-anchor="middle" font-family="%s" font-weight="bold" font-size="150" %s>Glimpse</text>')
-    shadow = name % (388, WORDMARK_FONT_FAMILY, 'fill="#283593"')
-    face = name % (380, WORDMARK_FONT_FAMILY, 'fill="#3949AB" stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round" paint-order="stroke"')
+    shadow = name % (388, WORDMARK_FONT_FAMILY, 'fill="%s"' % ("#1A237E" if on_dark else "#283593"))
+    face = name % (380, WORDMARK_FONT_FAMILY, 'fill="#FFFFFF"' if on_dark else
+                   'fill="#3949AB" stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round" paint-order="stroke"')
     return svg(800, 460, eye + shadow + face)
 
 
@@ -272,7 +274,8 @@ def all_sprites():
                     "spark": spark(), "no_image": no_image(), "character": character(),
                     "character_sad": character_sad(), "spatula_blade": spatula_blade(),
                     "spatula_handle": spatula_handle(), "film_flake": film_flake(), "app_icon": app_icon(),
-                    "wordmark": wordmark(), "badge": badge()})
+                    "wordmark": wordmark(), "wordmark_on_dark": wordmark(on_dark=True),
+                    "badge": badge()})
     return sprites
 
 
