@@ -26,7 +26,7 @@ void SubCategoryBackground::ShowFor(const IResource* node) {
   if (node && controller && controller->HasResourcesManager()) {
     SubCategoryBackgroundResource background;
     background.SetResourceObject(*node);
-    // Asked first: loading one that is not there would log a warning, and most stores have none.
+    // Asked first: loading one that is not there would log a warning, and a store may have none.
     if (controller->ResourcesManager().IsAvailable(background)) {
       controller->ResourcesManager().LoadSync(background);
       pattern = background.GetFirst();

@@ -181,14 +181,6 @@ TEST_F(OwnLookTest, TheMenuTakesOneMoreButtonOfTheSameStyle) {
 // Titles and buttons are drawn in the rounded display face: set in it they look as shipped, set in
 // DejaVu they look otherwise.
 TEST_F(OwnLookTest, TitlesAndButtonsAreDrawnInTheDisplayFace) {
-  BootToMenu();
-  ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
-  Frames(30);
-  const std::vector<std::string> labels = {"Canvas/Menu/Categories/Header/Title",
-                                           std::string(kButtons) + "/CategoryButton[0]/Name/Text"};
-  ASSERT_EQ(Do("click Canvas/Menu/Categories/Header/Back"), "");
-  Frames(30);
-  const std::vector<std::string> menuLabels = {"Canvas/Menu/Buttons/Column/Play/Text", "Canvas/Menu/Buttons/Column/Exit/Text"};
   auto drawnIn = [&](const std::string& path, const char* font) {
     auto* text = Find(path)->GetComponent<engine::ui::Text>();
     const std::string shipped = text->font();
@@ -198,18 +190,18 @@ TEST_F(OwnLookTest, TitlesAndButtonsAreDrawnInTheDisplayFace) {
     text->SetFont(shipped);
     return PixelsOf(*shot, path);
   };
-  for (const auto& path : menuLabels) {
-    const auto shipped = drawnIn(path, nullptr);
-    EXPECT_EQ(shipped, drawnIn(path, "Jura-Bold.otf")) << path;
-    EXPECT_NE(shipped, drawnIn(path, "DejaVuSans-Bold")) << path;
-  }
+  auto expectDisplayFace = [&](const std::vector<std::string>& labels) {
+    for (const auto& path : labels) {
+      const auto shipped = drawnIn(path, nullptr);
+      EXPECT_EQ(shipped, drawnIn(path, "Jura-Bold.otf")) << path;
+      EXPECT_NE(shipped, drawnIn(path, "DejaVuSans-Bold")) << path;
+    }
+  };
+  BootToMenu();
+  expectDisplayFace({"Canvas/Menu/Buttons/Column/Play/Text", "Canvas/Menu/Buttons/Column/Exit/Text"});
   ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
   Frames(30);
-  for (const auto& path : labels) {
-    const auto shipped = drawnIn(path, nullptr);
-    EXPECT_EQ(shipped, drawnIn(path, "Jura-Bold.otf")) << path;
-    EXPECT_NE(shipped, drawnIn(path, "DejaVuSans-Bold")) << path;
-  }
+  expectDisplayFace({"Canvas/Menu/Categories/Header/Title", std::string(kButtons) + "/CategoryButton[0]/Name/Text"});
 }
 
 // Each subcategory's levels are played over its own pattern, which leaves dark text readable.
