@@ -11,6 +11,8 @@ packages=(
   python3
   libx11-dev
   xvfb xdotool x11-utils openbox
+  # the fonts tools/content/build.sh copies into assets/Fonts or draws the menu's wordmark with
+  fonts-dejavu-core fonts-jura fonts-comfortaa
 )
 
 # The status is read whole: a reader that stops at the first match could kill dpkg-query mid-write.

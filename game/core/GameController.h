@@ -69,6 +69,7 @@ class GameController : public engine::Component {
   const game::GameSettings& GameSettings() const { return *gameSettings; }
   game::GameSettings& MutableGameSettings() { return *gameSettings; }
   game::ResourcesManager& ResourcesManager() const { return *resourcesManager; }
+  bool HasResourcesManager() const { return resourcesManager != nullptr; }
   game::SaveManager& SaveManager() const { return *saveManager; }
   bool HasSaveManager() const { return saveManager != nullptr; }
   game::LoadingManager* LoadingManager() const;

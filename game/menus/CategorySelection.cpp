@@ -101,6 +101,7 @@ void CategorySelection::Deserialize(const engine::Json& fields, engine::Template
   context.Bind(fields, "back", back);
   context.Bind(fields, "buttonsWrapper", buttonsWrapper);
   context.Bind(fields, "title", title);
+  context.Bind(fields, "background", background);
   const std::string picture = engine::fields::String(fields, "defaultPicture");
   if (!picture.empty()) defaultPicture = engine::Resources::Load<engine::gfx::Sprite>(picture);
 }
@@ -159,6 +160,7 @@ void CategorySelection::DrawSelectors(const std::vector<CategorySelector>& list,
   std::vector<CategorySelector> shown;
   Collect(list, level, shown);
   for (const CategorySelector& selector : shown) InstantiateSelectorButton(selector);
+  if (background) background->ShowFor(level > 0 && !shown.empty() ? shown.front().category.get() : nullptr);
 
   if (!back) return;
   back->onClick().RemoveAllListeners();

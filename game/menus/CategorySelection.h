@@ -12,6 +12,7 @@
 #include "engine/gfx/Sprite.h"
 #include "game/menus/CategorySelector.h"
 #include "game/menus/FadingLine.h"
+#include "game/services/SubCategoryBackground.h"
 
 namespace engine::ui {
 class Button;
@@ -43,6 +44,8 @@ class CategorySelection : public engine::Component {
   std::shared_ptr<engine::gfx::Sprite> defaultPicture;
   engine::Ref<engine::Object> buttonsWrapper;
   engine::Ref<engine::ui::Text> title;
+  // Behind the panel: the pattern of the subcategory that is open, the plain background at the root.
+  engine::Ref<SubCategoryBackground> background;
 
  protected:
   void Awake() override;

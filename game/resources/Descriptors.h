@@ -83,6 +83,17 @@ class ContentIconResource : public ContentResource {
   }
 };
 
+// The soft pattern drawn behind a subcategory's screens, kept in the subcategory's folder: a
+// category finds it in the folder above its own, a subcategory in its own.
+class SubCategoryBackgroundResource : public ContentResource {
+ public:
+  SubCategoryBackgroundResource() { names = {"background"}; }
+  void SetResourceObject(const IResource& resObj) override {
+    const std::vector<std::string> parents = resObj.Parents();
+    path.push_back(parents.empty() ? resObj.Name() : parents.front());
+  }
+};
+
 class LevelImagesResource : public ContentResource {
  public:
   bool cachedWhileUsed() const override { return true; }

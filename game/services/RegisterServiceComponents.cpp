@@ -7,6 +7,7 @@
 #include "game/services/OnOffSwitch.h"
 #include "game/services/PressScale.h"
 #include "game/services/SoundsController.h"
+#include "game/services/SubCategoryBackground.h"
 #include "game/services/ThemeColors.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void RegisterServiceComponents() {
   ComponentRegistry::Register<OnOffSwitch>();
   ComponentRegistry::Register<EducationPopup>();
   ComponentRegistry::Register<EducationKeepClear>();
+  ComponentRegistry::Register<SubCategoryBackground>();
 }
 
 }  // namespace game

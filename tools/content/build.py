@@ -8,6 +8,7 @@ import shutil
 import sys
 from pathlib import Path
 
+import backgrounds
 import content_data
 import pictures
 import settings
@@ -17,8 +18,10 @@ import ui_art
 TOOL_DIR = Path(__file__).resolve().parent
 ASSETS = TOOL_DIR.parent.parent / "assets"
 STAGING = TOOL_DIR / ".build"
-FONT_DIR = Path("/usr/share/fonts/truetype/dejavu")
-FONTS = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf"]
+# DejaVu for small text; Jura, the rounded display face, for titles and buttons.
+FONTS = [Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+         Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
+         Path("/usr/share/fonts/opentype/jura/Jura-Bold.otf")]
 LEVEL_SIZE, ICON_SIZE, FLAG_SIZE = 512, 256, 128
 
 # Generated outputs inside assets/ (the templates and scenes there belong to the game code).
@@ -58,6 +61,13 @@ def render_pictures(jobs):
                    for e, s, m, path in jobs]
         for future in futures:
             future.result()
+
+
+def render_backgrounds(catalog, root):
+    """content/<subcategory>/background.png for every subcategory that has a pattern."""
+    for sub in catalog["subcategories"]:
+        if sub["name"] in backgrounds.PATTERNS:
+            pictures.render_svg(backgrounds.background_svg(sub["name"]), root / "content" / sub["name"] / "background.png")
 
 
 def render_ui(root):
@@ -116,11 +126,12 @@ def main():
     print("rendering pictures...", flush=True)
     render_pictures(picture_jobs(catalog, texts, res))
     render_ui(res)
+    render_backgrounds(catalog, res)
     print("synthesising sounds...", flush=True)
     sounds.build_all(stage / "Sounds", STAGING / "sound-parts")
     (stage / "Fonts").mkdir(parents=True)
     for font in FONTS:
-        shutil.copyfile(FONT_DIR / font, stage / "Fonts" / font)
+        shutil.copyfile(font, stage / "Fonts" / font.name)
     shutil.copyfile(TOOL_DIR / "LICENSES.md", stage / "LICENSES.md")
 
     for output in OUTPUTS:

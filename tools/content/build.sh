@@ -10,6 +10,8 @@ command -v pngquant >/dev/null || missing+=(pngquant)
 command -v optipng >/dev/null || missing+=(optipng)
 command -v sox >/dev/null || missing+=(sox)
 [ -f /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf ] || missing+=(fonts-dejavu-core)
+[ -f /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf ] || missing+=(fonts-comfortaa)
+[ -f /usr/share/fonts/opentype/jura/Jura-Bold.otf ] || missing+=(fonts-jura)
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null

@@ -3,6 +3,9 @@ theme colours are white; objects (coin, plank, film, character) carry their own 
 import math
 
 ICON = 128
+# The wordmark's face, as fontconfig knows it (Debian's fonts-comfortaa): bubbly and round for the
+# Latin name. The game's titles and buttons use Jura, whose Cyrillic reads as Russian readers expect.
+WORDMARK_FONT_FAMILY = "Comfortaa"
 W = "#FFFFFF"
 STROKE = 'fill="none" stroke="%s" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"' % W
 
@@ -88,6 +91,7 @@ NINE_SLICE = {
     "answer_slot": (96, 14, 24),
     "frame": (96, 24, 32),
     "bar": (64, 16, 16),
+    "menu_button": (128, 56, 60),
 }
 
 
@@ -100,6 +104,12 @@ def nine_slice(name):
         body = ('<rect x="2" y="4" width="%d" height="%d" rx="%d" fill="#C9CED6"/>'
                 '<rect x="2" y="2" width="%d" height="%d" rx="%d" fill="%s"/>'
                 % (size - 4, size - 6, radius, size - 4, size - 12, radius, W))
+    elif name == "menu_button":
+        # A pill on a deep lip, with a thin inner rim: grey parts keep their shade when the white is tinted.
+        body = ('<rect x="2" y="10" width="124" height="116" rx="%d" fill="#9AA3AF"/>'
+                '<rect x="2" y="2" width="124" height="114" rx="%d" fill="%s"/>'
+                '<rect x="9" y="9" width="110" height="100" rx="%d" fill="none" stroke="#E3E7EC" stroke-width="3"/>'
+                % (radius, radius, W, radius - 7))
     elif name == "answer_slot":
         body = ('<rect x="4" y="4" width="88" height="88" rx="%d" fill="%s" fill-opacity="0.35" '
                 'stroke="%s" stroke-width="5"/>' % (radius, W, W))
@@ -234,6 +244,28 @@ def hand_with_sleeve(hand_body):
     return svg(512, 256, arm + hand + sleeve)
 
 
+def badge():
+    """The round seat of a menu button's icon: a darker disc that reads on any tint."""
+    return svg(128, 128, '<circle cx="64" cy="64" r="62" fill="#000000" fill-opacity="0.16"/>'
+                         '<circle cx="64" cy="64" r="60" fill="none" stroke="#FFFFFF" stroke-opacity="0.35" stroke-width="4"/>')
+
+
+def wordmark(on_dark=False):
+    """The game's title: an open eye, lashes in amber, over the game's name in the wordmark face,
+    dropped on a darker shadow so it stands off what is behind it. On the menu's light background the
+    name is Primary blue outlined in white; on the loading screen's Primary blue it is white."""
+    eye = ('<g transform="translate(400 138) scale(0.8)">'
+           '<path d="M-96 -100 L-112 -128 M0 -122 V-152 M96 -100 L112 -128" stroke="#FFB300" stroke-width="16" stroke-linecap="round"/>'
+           '<path d="M-150 0 Q0 -150 150 0 Q0 150 -150 0 Z" fill="#FFFFFF" stroke="%s" stroke-width="16" stroke-linejoin="round"/>'
+           '<circle r="62" fill="#3949AB"/><circle r="40" fill="#FFB300"/><circle r="20" fill="#263238"/>'
+           '<circle cx="-18" cy="-20" r="12" fill="#FFFFFF"/></g>') % ("#1A237E" if on_dark else "#3949AB")
+    name = ('<text x="400" y="%d" text-anchor="middle" font-family="%s" font-weight="bold" font-size="150" %s>Glimpse</text>')
+    shadow = name % (388, WORDMARK_FONT_FAMILY, 'fill="%s"' % ("#1A237E" if on_dark else "#283593"))
+    face = name % (380, WORDMARK_FONT_FAMILY, 'fill="#FFFFFF"' if on_dark else
+                   'fill="#3949AB" stroke="#FFFFFF" stroke-width="10" stroke-linejoin="round" paint-order="stroke"')
+    return svg(800, 460, eye + shadow + face)
+
+
 def app_icon():
     """The window's icon: the menu's star in the theme's amber on a rounded Primary tile."""
     star = ICONS["star"].split(">", 1)[1].rsplit("</svg>", 1)[0].replace(W, "#FFB300")
@@ -264,7 +296,9 @@ def all_sprites():
                     "spark": spark(), "no_image": no_image(), "character": character(),
                     "character_sad": character_sad(), "spatula_blade": spatula_blade(),
                     "spatula_handle": spatula_handle(), "film_flake": film_flake(), "app_icon": app_icon(),
-                    "switch_track": switch_track(), "switch_knob": switch_knob(), "disc": disc()})
+                    "switch_track": switch_track(), "switch_knob": switch_knob(), "disc": disc(),
+                    "wordmark": wordmark(), "wordmark_on_dark": wordmark(on_dark=True),
+                    "badge": badge()})
     return sprites
 
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/Color.h"
+#include "engine/gfx/ImageCodec.h"
 #include "game/services/ThemeColor.h"
 
 namespace {
@@ -73,6 +78,50 @@ INSTANTIATE_TEST_SUITE_P(
                       Pair{"folder mark on the card", Shipped(ThemeColorEnum::Primary), kCard, 3.0f},
                       Pair{"bar fill against its track", Shipped(ThemeColorEnum::Positive), kMenu, 3.0f},
                       Pair{"language check on its row", Shipped(ThemeColorEnum::Primary), kMenu, 3.0f}),
+    [](const ::testing::TestParamInfo<Pair>& info) {
+      std::string name;
+      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+      return name;
+    });
+
+// The most opaque pixel of a subcategory's pattern, drawn over the menu's background: the darkest
+// spot that the category tree's and the level screen's dark text and marks can meet.
+Color StrongestOver(const std::filesystem::path& pattern, Color below) {
+  const auto picture = engine::gfx::image::DecodeFile(pattern);
+  if (!picture) {
+    ADD_FAILURE() << "cannot read " << pattern;
+    return below;
+  }
+  engine::gfx::Color32 strongest{};
+  for (const auto& pixel : picture->GetPixels(0, 0, picture->Width(), picture->Height())) {
+    if (pixel.a > strongest.a) strongest = pixel;
+  }
+  return Over(Color::FromColor32(strongest), strongest.a / 255.0f, below);
+}
+
+// Every shipped subcategory pattern, with what is drawn straight on it.
+std::vector<Pair> PatternPairs() {
+  static std::deque<std::string> names;
+  std::vector<Pair> pairs;
+  const std::filesystem::path content = std::filesystem::path(GLIMPSE_SOURCE_DIR) / "assets" / "Resources" / "content";
+  std::vector<std::filesystem::path> patterns;
+  for (const auto& entry : std::filesystem::directory_iterator(content)) {
+    if (std::filesystem::exists(entry.path() / "background.png")) patterns.push_back(entry.path() / "background.png");
+  }
+  std::sort(patterns.begin(), patterns.end());
+  for (const auto& pattern : patterns) {
+    const Color back = StrongestOver(pattern, kMenu);
+    const std::string sub = pattern.parent_path().filename().string();
+    names.push_back("dark text on the " + sub + " pattern");
+    pairs.push_back({names.back().c_str(), kDark, back, 4.5f});
+    names.push_back("language check on the " + sub + " pattern");
+    pairs.push_back({names.back().c_str(), Shipped(ThemeColorEnum::Primary), back, 3.0f});
+  }
+  return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SubcategoryPatterns, ThemeContrastTest, ::testing::ValuesIn(PatternPairs()),
     [](const ::testing::TestParamInfo<Pair>& info) {
       std::string name;
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
