@@ -426,6 +426,8 @@ TEST_F(GalleryTest, Screenshots) {
       Do("screenshot " + prefix + "-0-loading.png");
       game::Gallery* gallery = WaitForGallery();
       ASSERT_NE(gallery, nullptr);
+      // Past the screen's fade-in, so the looks show the gallery as it settles.
+      Frames(60);
       Do("screenshot " + prefix + "-1-first.png");
       gallery->OnArrowRight();
       Do("screenshot " + prefix + "-2-lost.png");

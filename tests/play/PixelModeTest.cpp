@@ -318,6 +318,8 @@ TEST_F(PixelModeTest, Screenshots) {
       ASSERT_TRUE(Restart());
       ASSERT_TRUE(BootToEnd());
       OpenPixelLevel(category ? category : "sea_life", level ? std::atoi(level) : 1, 0);
+      // The save carries over between the looks: enough coins for this one's three steps.
+      Controller().EarnCoins(3 * Price(), false);
       Frames(30);
       Do("screenshot " + name + "-0-start.png");
       BuyStep();
