@@ -14,7 +14,7 @@ void DailyWinLine::Start() {
     return;
   }
   // The level's end has already counted today, so the streak shown includes it.
-  const std::string line = daily_texts::Text(LocalizationItemType::daily_puzzle) + " · " +
+  const std::string line = controller->GetLocalizedValue(LocalizationItemType::daily_puzzle) + " · " +
                            daily_texts::Streak(controller->DailyPuzzleStreak());
   if (auto* label = GetComponent<engine::ui::Text>()) label->SetText(line);
 }

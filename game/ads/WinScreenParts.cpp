@@ -15,12 +15,6 @@
 #include "game/services/Utils.h"
 
 namespace game::win_screen {
-namespace {
-
-constexpr const char* kLostTitleFallback = "Not this time";
-
-}  // namespace
-
 
 void BindContinue(engine::ui::Button* continueButton) {
   if (!continueButton) return;
@@ -54,13 +48,7 @@ void TitleTheLoss(engine::Object* title) {
   constexpr LocalizationItemType key = LocalizationItemType::level_failed;
   auto* localized = title->GetComponent<LocalizedText>();
   if (localized) localized->key = key;
-  if (controller.LocalizedText && controller.LocalizedText->count(key)) {
-    label->SetText(controller.GetLocalizedValue(key));
-    return;
-  }
-  // Language files published before this text existed still get a title that fits the loss.
-  if (localized) localized->SetEnabled(false);
-  label->SetText(kLostTitleFallback);
+  label->SetText(controller.GetLocalizedValue(key));
 }
 
 void SendRewardToCounter(const engine::ui::Text* cost) {

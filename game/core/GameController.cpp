@@ -9,6 +9,7 @@
 #include "engine/platform/StorageSync.h"
 #include "engine/platform/SystemLocale.h"
 #include "game/ads/AdsController.h"
+#include "game/content/BuiltInTexts.h"
 #include "game/content/CategoryState.h"
 #include "game/core/GameSettingsRanges.h"
 #include "game/core/LoadingManager.h"
@@ -178,10 +179,13 @@ void GameController::Reload() {
 
 std::string GameController::GetLocalizedValue(LocalizationItemType key) const {
   if (key == LocalizationItemType::empty) return "";
-  if (!LocalizedText) return "";
-  auto it = LocalizedText->find(key);
-  if (it == LocalizedText->end()) return "Undefined";
-  return Utils::RenderMustache(it->second, key, *LocalizedText, CurrentCategory.localizedName);
+  if (LocalizedText) {
+    if (const auto it = LocalizedText->find(key); it != LocalizedText->end()) {
+      return Utils::RenderMustache(it->second, key, *LocalizedText, CurrentCategory.localizedName);
+    }
+  }
+  if (const auto builtIn = BuiltInText(key)) return std::string(*builtIn);
+  return LocalizedText ? "Undefined" : "";
 }
 
 engine::gfx::Color GameController::GetColor(ThemeColorEnum key) const {

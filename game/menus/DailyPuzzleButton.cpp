@@ -33,7 +33,7 @@ engine::Task DailyPuzzleButton::ShowWhenReady() {
   }};
   co_await dataReady;
   const GameController& controller = *GameController::Instance();
-  if (title) title->SetText(daily_texts::Text(LocalizationItemType::daily_puzzle));
+  if (title) title->SetText(controller.GetLocalizedValue(LocalizationItemType::daily_puzzle));
   const int days = controller.DailyPuzzleStreak();
   if (streak) {
     streak->SetText(daily_texts::Streak(days));
@@ -58,7 +58,7 @@ void DailyPuzzleButton::Press() {
     engine::Object* created = prefab ? engine::Templates::Instantiate(*prefab, Utils::getRootTransform()) : nullptr;
     solvedLine = engine::Ref<FadingLine>(created ? created->GetComponent<FadingLine>() : nullptr);
   }
-  if (solvedLine) solvedLine->Show(daily_texts::Text(LocalizationItemType::daily_solved_today));
+  if (solvedLine) solvedLine->Show(controller->GetLocalizedValue(LocalizationItemType::daily_solved_today));
 }
 
 }  // namespace game

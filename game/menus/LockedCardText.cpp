@@ -5,35 +5,10 @@
 
 #include "game/content/UnlockCondition.h"
 #include "game/core/GameController.h"
+#include "game/services/Utils.h"
 
 namespace game {
 namespace {
-
-// Language files published before these texts existed still say what opens the card.
-struct Fallback {
-  LocalizationItemType key;
-  const char* text;
-};
-constexpr Fallback kFallbacks[] = {
-    {LocalizationItemType::locked_finish_category, "Finish {name} first\nLevels left: {count}"},
-    {LocalizationItemType::locked_categories_to_finish, "Categories to finish first: {count}"},
-    {LocalizationItemType::locked_finish_topic, "Finish {name} first\nLevels left: {count}"},
-    {LocalizationItemType::locked_topics_to_finish, "Topics to finish first: {count}"},
-};
-
-std::string TextOf(LocalizationItemType key, const GameController& controller) {
-  if (controller.LocalizedText && controller.LocalizedText->count(key)) return controller.GetLocalizedValue(key);
-  for (const Fallback& fallback : kFallbacks) {
-    if (fallback.key == key) return fallback.text;
-  }
-  return "";
-}
-
-void Fill(std::string& text, const std::string& placeholder, const std::string& value) {
-  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
-    text.replace(at, placeholder.size(), value);
-  }
-}
 
 // The categories `category` is locked among: its topic's, or all of them without topics.
 const std::vector<Category>* SiblingsOf(const Category& category, const GameController& controller) {
@@ -70,9 +45,9 @@ std::string LockedCardText(const ICategory& node, const GameController& controll
   } else {
     key = named ? LocalizationItemType::locked_finish_category : LocalizationItemType::locked_categories_to_finish;
   }
-  std::string text = TextOf(key, controller);
-  Fill(text, "{name}", condition->onlyName);
-  Fill(text, "{count}", std::to_string(named ? condition->levelsLeft : condition->finishCount));
+  std::string text = controller.GetLocalizedValue(key);
+  Utils::FillPlaceholder(text, "{name}", condition->onlyName);
+  Utils::FillPlaceholder(text, "{count}", std::to_string(named ? condition->levelsLeft : condition->finishCount));
   return text;
 }
 

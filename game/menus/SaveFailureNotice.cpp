@@ -11,15 +11,7 @@
 namespace game {
 namespace {
 
-// Language files published before this text existed still get a readable line.
-constexpr const char* kFallbackText = "Your progress could not be saved: the storage is full or read-only";
 constexpr float kHoldSeconds = 4;
-
-std::string NoticeText(const GameController& controller) {
-  const LocalizationItemType key = LocalizationItemType::save_failed_notice;
-  if (!controller.LocalizedText->count(key)) return kFallbackText;
-  return controller.GetLocalizedValue(key);
-}
 
 }  // namespace
 
@@ -41,7 +33,7 @@ void SaveFailureNotice::Update() {
   if (!line) return;
   created->SetName("SaveFailureNotice");
   line->holdSeconds = kHoldSeconds;
-  line->Show(NoticeText(*controller));
+  line->Show(controller->GetLocalizedValue(LocalizationItemType::save_failed_notice));
 }
 
 }  // namespace game

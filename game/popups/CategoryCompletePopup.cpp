@@ -16,21 +16,8 @@
 namespace game {
 namespace {
 
-// Language files published before these texts existed still read well.
-const char* Fallback(LocalizationItemType key) {
-  switch (key) {
-    case LocalizationItemType::category_complete: return "Category complete!";
-    case LocalizationItemType::levels_solved: return "Levels solved";
-    case LocalizationItemType::coins_earned: return "Coins earned";
-    default: return "Back to categories";
-  }
-}
-
 void ShowText(const engine::Ref<engine::ui::Text>& label, LocalizationItemType key) {
-  if (!label) return;
-  const GameController& controller = *GameController::Instance();
-  const bool known = controller.LocalizedText && controller.LocalizedText->count(key);
-  label->SetText(known ? controller.GetLocalizedValue(key) : Fallback(key));
+  if (label) label->SetText(GameController::Instance()->GetLocalizedValue(key));
 }
 
 std::shared_ptr<engine::gfx::Sprite> IconOf(const Category& category) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/Random.h"
@@ -42,6 +43,8 @@ class Utils {
                                     const LocalizedTextTable& texts, const std::string& currentCategoryName);
   // `s` with its first letter upper-cased; "" for "".
   static std::string Capitalize(const std::string& s);
+  // Every `placeholder` in `text` ("{count}") replaced by `value`.
+  static void FillPlaceholder(std::string& text, std::string_view placeholder, const std::string& value);
   // The same expansion with the texts of the current language and the current category's name.
   static std::string RenderMustache(const std::string& testString, std::optional<LocalizationItemType> key = std::nullopt);
 

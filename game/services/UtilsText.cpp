@@ -74,6 +74,12 @@ std::string Utils::RenderMustache(const std::string& testString, std::optional<L
   return RenderMustache(testString, key, *controller->LocalizedText, controller->CurrentCategory.localizedName);
 }
 
+void Utils::FillPlaceholder(std::string& text, std::string_view placeholder, const std::string& value) {
+  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
+}
+
 std::string Utils::Capitalize(const std::string& s) {
   if (s.empty()) return {};
   // A code point takes at most four bytes; only the first one changes, the rest is kept byte for byte.
