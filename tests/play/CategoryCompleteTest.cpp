@@ -64,13 +64,6 @@ class CategoryCompleteTest : public LevelPlayFixture {
     FAIL() << "no answer button shows " << right;
   }
 
-  void AfterTheFade() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    do {
-      Frames(1);
-    } while (engine::ui::ScreenTransition::Running() && std::chrono::steady_clock::now() < until);
-  }
-
   // From the root of the tree into the topic holding `folder`; the topic's categories as shown.
   std::vector<game::Category> OpenTopicOf(const std::string& folder) {
     const auto& topics = *Controller().SubCategories;
@@ -97,18 +90,6 @@ class CategoryCompleteTest : public LevelPlayFixture {
   void BackToRoot() {
     ASSERT_EQ(Do("click Canvas/Menu/Categories/Header/Back"), "");
     AfterTheFade();
-  }
-
-  // The frame as it stands, drawn again with `hidden` switched off (then on again).
-  std::shared_ptr<engine::gfx::Texture> FrameWithout(const std::vector<engine::Object*>& hidden) {
-    for (engine::Object* object : hidden) object->SetActive(false);
-    engine::gfx::Renderer& renderer = app_->renderer();
-    renderer.BeginFrame(engine::gfx::Color::Black());
-    engine::ui::DrawWorld(engine::World::Current(), renderer);
-    std::shared_ptr<engine::gfx::Texture> frame = renderer.ReadPixels();
-    renderer.EndFrame();
-    for (engine::Object* object : hidden) object->SetActive(true);
-    return frame;
   }
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,7 +14,10 @@
 #include "engine/core/Unicode.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/gfx/Texture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/DrawWorld.h"
+#include "engine/ui/ScreenTransition.h"
 #include "game/level/Letter.h"
 #include "game/level/LetterField.h"
 #include "game/level/LevelFrontendController.h"
@@ -163,6 +168,28 @@ class LevelPlayFixture : public PlayFixture {
   void WaitForWinScreen(const std::string& path = "Canvas/Popups/WinPopup") {
     ASSERT_EQ(Do("until " + path + " 5"), "");
     Frames(1);
+  }
+
+  // Runs frames until the cross-fade to the screen just opened is over (20 s of wall clock at most);
+  // whether it ended.
+  bool AfterTheFade() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    do {
+      Frames(1);
+    } while (engine::ui::ScreenTransition::Running() && std::chrono::steady_clock::now() < until);
+    return !engine::ui::ScreenTransition::Running();
+  }
+
+  // The frame as it stands, drawn again with `hidden` switched off (then on again).
+  std::shared_ptr<engine::gfx::Texture> FrameWithout(const std::vector<engine::Object*>& hidden) {
+    for (engine::Object* object : hidden) object->SetActive(false);
+    engine::gfx::Renderer& renderer = app_->renderer();
+    renderer.BeginFrame(engine::gfx::Color::Black());
+    engine::ui::DrawWorld(engine::World::Current(), renderer);
+    std::shared_ptr<engine::gfx::Texture> frame = renderer.ReadPixels();
+    renderer.EndFrame();
+    for (engine::Object* object : hidden) object->SetActive(true);
+    return frame;
   }
 
   // The first level, in category and level order, for which `wanted` holds.

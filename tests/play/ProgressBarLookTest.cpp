@@ -41,28 +41,7 @@ class BarLookFixture : public LevelPlayFixture {
     StoreLevel("meals", 999);
     StoreLevel("animals", 4);
     ASSERT_EQ(Do("click Canvas/Menu/Buttons/Column/Play"), "");
-    AfterTheFade();
-  }
-
-  // Runs frames until the cross-fade to the screen just opened is over.
-  void AfterTheFade() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    do {
-      Frames(1);
-    } while (engine::ui::ScreenTransition::Running() && std::chrono::steady_clock::now() < until);
-    ASSERT_FALSE(engine::ui::ScreenTransition::Running());
-  }
-
-  // The frame as it stands, drawn again with `hidden` switched off (then on again).
-  std::shared_ptr<engine::gfx::Texture> FrameWithout(const std::vector<engine::Object*>& hidden) {
-    for (engine::Object* object : hidden) object->SetActive(false);
-    engine::gfx::Renderer& renderer = app_->renderer();
-    renderer.BeginFrame(engine::gfx::Color::Black());
-    engine::ui::DrawWorld(engine::World::Current(), renderer);
-    std::shared_ptr<engine::gfx::Texture> frame = renderer.ReadPixels();
-    renderer.EndFrame();
-    for (engine::Object* object : hidden) object->SetActive(true);
-    return frame;
+    ASSERT_TRUE(AfterTheFade());
   }
 };
 
@@ -97,7 +76,7 @@ TEST_P(CategoryBarLookTest, ThePartFillStaysInsideTheTracksRoundedEnds) {
   BootWithSomeProgress();
   if (c.insideTopic) {
     ASSERT_EQ(Do("click " + CardPath(0)), "");
-    AfterTheFade();
+    ASSERT_TRUE(AfterTheFade());
   }
   const std::string card = std::string(kButtons) + "/" + c.card;
   engine::Object* fill = Find(card + "/Bar/ProgressBar");
@@ -180,7 +159,7 @@ TEST_F(CategoryBarShots, Screenshots) {
       BootWithSomeProgress(language);
       Do("screenshot " + name + "-topics.png");
       ASSERT_EQ(Do("click " + CardPath(0)), "");
-      AfterTheFade();
+      ASSERT_TRUE(AfterTheFade());
       Do("screenshot " + name + "-categories.png");
     }
   }
