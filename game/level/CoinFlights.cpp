@@ -69,8 +69,10 @@ void Earn(const engine::Object& from, int amount, int balance, float delay) {
   const engine::Vec2 start = Centre(from);
   const engine::Vec2 end = Centre(*counter);
   const engine::Ref<engine::Object> target(counter);
+  const auto coinPrefab = Utils::CreateFromPrefab("FlyingCoin");
+  if (!coinPrefab) return;
   for (int i = 0; i < sprites; ++i) {
-    engine::Object* coin = Spawn("FlyingCoin", *layer);
+    engine::Object* coin = engine::Templates::Instantiate(*coinPrefab, layer);
     if (!coin) return;
     // Each coin carries its share; the last one also the remainder, so the count ends on the balance.
     const int share = amount / sprites + (i == sprites - 1 ? amount % sprites : 0);
