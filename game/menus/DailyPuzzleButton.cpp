@@ -11,6 +11,13 @@
 #include "game/services/Utils.h"
 
 namespace game {
+namespace {
+
+// Canvas units of the label's height the streak line takes below it, and how far the label rises.
+constexpr float kStreakRoom = 32;
+constexpr float kLabelRise = 12;
+
+}  // namespace
 
 void DailyPuzzleButton::Deserialize(const engine::Json& fields, engine::TemplateContext& context) {
   context.Bind(fields, "title", title);
@@ -38,6 +45,12 @@ engine::Task DailyPuzzleButton::ShowWhenReady() {
   if (streak) {
     streak->SetText(daily_texts::Streak(days));
     streak->gameObject().SetActive(days > 0);
+  }
+  // The label sits in the middle like its neighbours' and moves up over the streak line when it shows.
+  if (title && days > 0) {
+    engine::RectTransform& rect = title->gameObject().rect();
+    rect.SetAnchoredPosition(rect.anchoredPosition() + engine::Vec2{0, kLabelRise});
+    rect.SetSizeDelta(rect.sizeDelta() - engine::Vec2{0, kStreakRoom});
   }
   // Dimming would take the label below a readable contrast: the icon tells the day is done.
   if (!controller.IsDailyPuzzleOpen() && icon && solvedSprite) icon->SetSprite(solvedSprite);
